@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+namespace korvex {
+
+// The value getchar returns at the end of the content. No byte has it: 0xFF is an ordinary
+// character (it is a letter in the Cyrillic code page).
+inline constexpr int kEndOfText = -256;
+
+// Capacity of the pipeline buffers. They grow past it instead of dropping characters.
+inline constexpr int kPipelineBufferSize = 1048576;
+
+// A whole text in one block with one current position, in read or in write mode.
+class BufferedFile {
+ public:
+  enum class Growth { kFixed, kGrowing };
+
+  // Write mode, room for size characters. A fixed buffer drops characters written past its size;
+  // a growing one makes room for them.
+  explicit BufferedFile(int size, Growth growth = Growth::kFixed);
+  // Read mode: the file name read whole. working() is false when it cannot be read. The content
+  // ends at the first zero byte. crtospace turns every carriage return into a space.
+  BufferedFile(const std::string& name, bool crtospace);
+  // Read mode over a text held in memory (a pipeline stage's input in tests and the fuzzer).
+  static BufferedFile FromText(const std::string& text);
+
+  BufferedFile(const BufferedFile&) = delete;
+  BufferedFile& operator=(const BufferedFile&) = delete;
+  BufferedFile(BufferedFile&&) = default;
+  BufferedFile& operator=(BufferedFile&&) = default;
+
+  bool working() const { return isworking; }
+  int size() const { return length; }
+  int getpos() const { return position; }
+  bool isreading() const { return readmode; }
+  void setread(bool read) { readmode = read; }
+  // whence 0: from the start; 1: from the current position; others: no move. Then clamped to
+  // -1 .. usable size.
+  void setpos(int offset, int whence);
+
+  // The character at the position, sign-extended (bytes 0x80..0xFF are negative), and advances.
+  // At -1 it returns 0 and moves to 0. kEndOfText at the end or in write mode.
+  int getchar();
+  // One line into dst, at most max - 2 characters. keepends false: CR or LF ends the line and is
+  // consumed but not stored; true: everything is stored and a stored LF ends the line.
+  bool getline(std::string& dst, int max, bool keepends);
+  void lineback();
+  void removeline();
+  // Removes count characters at the position, closing up the rest once.
+  void removechars(int count);
+  void putchar(char c);
+  void putstring(const std::string& s);
+  void putstring(const char* s);
+  // Writes the content whole to name (write mode only). False when it could not be written.
+  bool flush(const std::string& name) const;
+
+  // The content as a text.
+  std::string text() const { return std::string(buffer.data(), static_cast<size_t>(length)); }
+  const char* data() const { return buffer.data(); }
+  const std::string& name() const { return filename; }
+
+ private:
+  int usable() const { return capacity - 4; }
+
+  std::string buffer;  // capacity bytes, zero beyond length
+  int capacity = 4;
+  int length = 0;
+  bool readmode = false;
+  bool isworking = false;
+  bool growing = false;
+  int position = 0;
+  char lasttwo[3] = {0, 0, 0};
+  std::string filename;
+};
+
+}  // namespace korvex

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+namespace korvex {
+
+// Room for a path or text field, terminator not counted (fields are cut to it when loaded).
+inline constexpr size_t kMaxPathText = 260;
+inline constexpr size_t kMaxSigsysName = 15;
+inline constexpr const char* kConfigFile = "kvx10_2.cfg";
+inline constexpr const char* kOutputRouteName = "kvxtemp.csv";
+
+// The settings and current selections. Option fields hold the numbers of the options dialog's
+// radio buttons (650 "No effect" ...), as they are stored in the configuration file.
+struct GlobalSettings {
+  std::string bvefolder;
+  std::string routefolder;
+  std::string trainfolder;
+  std::string bveexe;
+  std::string currentfolder;
+  std::string routefile;
+  std::string trainname;
+  signed char routetype = 0;  // 0 none, 1 RW, 2 CSV, 3 directive route file
+  std::string tempcsv;        // the output route: routefolder / kvxtemp.csv
+  int devmode = 0;
+  int trackquality = 0;
+  int stationwait = 0;
+  int stationjam = 0;
+  int starteraspect = 0;
+  int tilting = 0;
+  int signalling = 650;
+  int adhesion = 653;
+  int altpathtrains = 700;
+  int timetablemode = 710;
+  int showerrors = 0;
+  int altpathchance = 20;
+  int sigdistances = 0;
+  int starttime = 59400;
+  int easestrict = 0;
+};
+
+// The chosen signal system.
+struct SignalSystemRecord {
+  std::string name;       // at most 15 characters; "BVE Default" for none
+  std::string folder;     // its folder inside the working folder
+  std::string signaldef;  // the template written for each signal
+  std::string relaydef;   // the template written for each relay
+  std::string speeds;     // route text appended in place of the route's signal speeds
+  bool customsignals = false;
+};
+
+inline constexpr size_t kMaxSigsysSection = 2047;
+inline constexpr const char* kDefaultSignalSystem = "BVE Default";
+
+extern GlobalSettings global;
+extern SignalSystemRecord sigsys;
+
+// Every field of global to its reset value (tempcsv is kept).
+void ResetGlobals();
+// Reads kvx10_2.cfg from the working folder (or sets the default folders), then sets
+// currentfolder to routefolder and tempcsv to routefolder / kvxtemp.csv.
+void LoadConfig();
+// Writes the eight lines of kvx10_2.cfg. False when the file could not be written.
+bool SaveConfig();
+
+}  // namespace korvex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace korvex {
+
+class BufferedFile;
+class Stack;
+
+// A to Z become a to z; every other byte stays (never the C library's locale-bound folding).
+char AsciiLower(char c);
+std::string AsciiLower(std::string text);
+
+// Removes leading and trailing line feeds, carriage returns, tabs, spaces and 0xFF bytes.
+void Trim(std::string& text);
+// Shortens a formatted decimal number: 12.500000 -> 12.5, 3.000000 -> 3.
+void CropFloat(std::string& text);
+// Trims text in place, then tests for a plain decimal number (25, 2.5, -25, .5, 25.).
+bool IsNumber(std::string& text);
+// Searches file forward for pattern (given in lower case) without regard to letter case; true
+// with the file positioned after the match.
+bool StringExists(const std::string& pattern, BufferedFile* file);
+// Splits a captured parameter text at every ";" and "," onto stack, first piece on top; a piece
+// that reaches 510 characters is pushed at once (the character there is dropped).
+void SiftParameters(const std::string& text, Stack* stack);
+inline constexpr int kMaxParameterPiece = 510;
+
+// The leading decimal integer (leading white space and a sign allowed; 0 when there is none),
+// saturated at the int range.
+int TextToInt(const std::string& text);
+// The leading decimal number as atof reads it in the C locale; 0 when there is none.
+double TextToDouble(const std::string& text);
+// A float or double truncated toward zero, saturated at the int range; NaN gives 0.
+int SaturatingInt(double value);
+// printf into a std::string.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace korvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+// Reads the whole file into content. False when it is not a regular file or cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& content);
+
+// Writes content whole or not at all: to a temporary name in the same folder, then renamed over
+// path. False (and path untouched) when that fails.
+bool WriteWholeFile(const std::string& path, const std::string& content);
+
+// Appends text to the file, creating it. False when it cannot be opened.
+bool AppendToFile(const std::string& path, const std::string& text);
+
+// The names in a folder, "." and ".." included, in the order the system gives them. Empty when
+// the folder cannot be listed.
+std::vector<std::string> ListFolder(const std::string& path);
+
+bool IsFolder(const std::string& path);
+
+// A regular file that can be opened for reading; a folder never counts.
+bool FileIsReadable(const std::string& path);
+
+// Renames a file; across two file systems it copies, syncs, renames in the target folder and
+// deletes the source. False when the file could not be moved (the source is then untouched).
+bool RenameFile(const std::string& from, const std::string& to);
+
+// Deletes a file (never a folder). False when nothing was deleted.
+bool DeleteFile(const std::string& path);
+
+// The path as it exists on disk: when path does not exist exactly, each segment that does not
+// exist is looked up in its folder without regard to ASCII letter case. A path that cannot be
+// resolved is returned unchanged.
+std::string ResolvePath(const std::string& path);
+
+}  // namespace korvex

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+// Starts programs for the processing run.
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // Starts args[0] with the rest as its arguments, detached, and returns at once. False when the
+  // program could not be started.
+  virtual bool Launch(const std::vector<std::string>& args) = 0;
+};
+
+// The real launcher: posix_spawn with the argument list as given (never a shell), in a new
+// session, standard streams on /dev/null, no inherited descriptors.
+class DetachedLauncher : public Launcher {
+ public:
+  bool Launch(const std::vector<std::string>& args) override;
+};
+
+}  // namespace korvex

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace korvex {
+
+// The progress indicator handed to every pipeline stage: 0 to 100 over the stage's own pass.
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  virtual void SetPosition(int position) = 0;
+};
+
+class NullProgressSink : public ProgressSink {
+ public:
+  void SetPosition(int) override {}
+};
+
+// A bar on standard error, drawn only when standard error is a terminal and redrawn only when
+// the value changes. The destructor ends the bar's line.
+class TerminalProgressBar : public ProgressSink {
+ public:
+  TerminalProgressBar();
+  ~TerminalProgressBar() override;
+  void SetPosition(int position) override;
+
+ private:
+  bool enabled_;
+  int last_ = -1;
+};
+
+}  // namespace korvex

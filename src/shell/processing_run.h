@@ -1,0 +1,27 @@
+#pragma once
+
+namespace korvex {
+
+class Launcher;
+class ProgressSink;
+
+// The choice codes of the "Starting options" dialog.
+inline constexpr int kChoiceStartBve = 1;
+inline constexpr int kChoiceCancel = 2;
+inline constexpr int kChoiceProcessOnly = 6;
+inline constexpr int kChoiceTechChart = 7;
+
+// The developer identifier written into every output route and passed in developer mode.
+inline constexpr const char* kDeveloperId = "58302697";
+
+// What both programs do first: seed the random generator from the clock, reset and load the
+// settings, and put back signal bitmaps that an earlier run exchanged.
+void StartUp();
+
+// One processing run for choice 1 ("Start BVE"), 6 ("Process only") or 7 ("Tech chart"):
+// the route selected in global goes through every stage in order, and for choice 1 the simulator
+// is started on the output route. True when the run's output was written and, for choice 1, the
+// simulator was started; every failure has been reported to the user.
+bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher);
+
+}  // namespace korvex

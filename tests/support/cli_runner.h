@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvex::testing {
+
+struct CliResult {
+  int status = -1;  // exit status, or -1 when the program did not exit normally
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs korvex-cli with args in the current working folder, standard input empty.
+CliResult RunCli(const std::vector<std::string>& args);
+
+// The folder of the fixture routes (tests/e2e/fixtures).
+std::string FixtureDir();
+
+}  // namespace korvex::testing
