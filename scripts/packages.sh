@@ -1,0 +1,27 @@
+# Installs the Debian packages the build needs that this machine lacks (sourced by the scripts).
+
+korvex_packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+libcli11-dev qt6-base-dev"
+
+install_missing_packages() {
+  local missing=""
+  for p in $korvex_packages "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing="$missing $p"
+    fi
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Configures and builds into the folder $1 with the CMake options that follow.
+build_korvex() {
+  local dir=$1
+  shift
+  cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -- -j"$(nproc)"
+}
