@@ -63,7 +63,7 @@ class BufferedFile {
  private:
   int usable() const { return capacity - 4; }
 
-  std::string buffer;  // capacity bytes, zero beyond length
+  std::string buffer = std::string(4, '\0');  // capacity bytes, zero beyond length
   int capacity = 4;
   int length = 0;
   bool readmode = false;

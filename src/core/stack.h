@@ -91,6 +91,7 @@ class Stack {
   const StackEntry* Top() const;
   const StackEntry* Bottom() const;
   bool RemoveTop(bool remove) { return remove && Remove(!inverted); }
+  bool RemoveBottom(bool remove) { return remove && Remove(inverted); }
 
   std::deque<StackEntry> entries;  // front() is the stack's front end
   bool inverted = false;

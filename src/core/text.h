@@ -11,7 +11,8 @@ class Stack;
 char AsciiLower(char c);
 std::string AsciiLower(std::string text);
 
-// Removes leading and trailing line feeds, carriage returns, tabs, spaces and 0xFF bytes.
+// Removes leading and trailing line feeds, carriage returns, tabs and spaces (0xFF is a letter
+// like any other and stays).
 void Trim(std::string& text);
 // Shortens a formatted decimal number: 12.500000 -> 12.5, 3.000000 -> 3.
 void CropFloat(std::string& text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 namespace korvex {
 
 // The progress indicator handed to every pipeline stage: 0 to 100 over the stage's own pass.
@@ -19,11 +21,16 @@ class NullProgressSink : public ProgressSink {
 class TerminalProgressBar : public ProgressSink {
  public:
   TerminalProgressBar();
+  // Draws on out whether or not it is a terminal (null: never draws).
+  explicit TerminalProgressBar(std::FILE* out);
   ~TerminalProgressBar() override;
+  TerminalProgressBar(const TerminalProgressBar&) = delete;
+  TerminalProgressBar& operator=(const TerminalProgressBar&) = delete;
   void SetPosition(int position) override;
 
  private:
   bool enabled_;
+  std::FILE* out_;
   int last_ = -1;
 };
 

@@ -1,0 +1,141 @@
+#include "core/settings.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "core/text.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace korvex {
+
+GlobalSettings global;
+SignalSystemRecord sigsys;
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return "";
+}
+
+// Reads the configuration text from the front, line by line and number by number.
+class ConfigReader {
+ public:
+  explicit ConfigReader(const std::string& text) : text_(text) {}
+
+  // A path line without its line end and without one trailing separator. A line longer than a
+  // field is cut to the field's room (the rest of the line is not taken as the next line).
+  // False at the end of the text.
+  bool PathLine(std::string& field) {
+    if (at_ >= text_.size()) return false;
+    size_t end = text_.find('\n', at_);
+    if (end == std::string::npos) end = text_.size();
+    std::string line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && (line.back() == '/' || line.back() == '\\')) line.pop_back();
+    if (line.size() > kMaxPathText) line.resize(kMaxPathText);
+    field = line;
+    return true;
+  }
+
+  // A decimal integer after any white space; false (field kept) when none stands there.
+  bool Number(int& field) {
+    SkipBlanks();
+    const char* start = text_.c_str() + at_;
+    char* end = nullptr;
+    long long value = std::strtoll(start, &end, 10);
+    if (end == start) return false;
+    at_ += static_cast<size_t>(end - start);
+    field = SaturatingInt(static_cast<double>(value));
+    return true;
+  }
+
+  void SkipBlanks() {
+    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+  }
+
+  // The signal-system name: at most its room, ending after a line end, which is then dropped.
+  bool Name(std::string& field) {
+    if (at_ >= text_.size()) return false;
+    std::string name;
+    while (at_ < text_.size() && name.size() < kMaxSigsysName) {
+      char c = text_[at_++];
+      name += c;
+      if (c == '\n') break;
+    }
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    field = name;
+    return true;
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+  const std::string& text_;
+  size_t at_ = 0;
+};
+
+// The number fields in the order of the file: line 5, line 6 (chance before timetable), line 7.
+std::array<int*, 15> NumberFields() {
+  return {&global.devmode,       &global.trackquality,  &global.stationwait, &global.stationjam,
+          &global.starteraspect, &global.tilting,       &global.signalling,  &global.adhesion,
+          &global.altpathtrains, &global.altpathchance, &global.timetablemode, &global.showerrors,
+          &global.sigdistances,  &global.starttime,     &global.easestrict};
+}
+
+}  // namespace
+
+void ResetGlobals() {
+  std::string tempcsv = global.tempcsv;
+  global = GlobalSettings{};
+  global.tempcsv = tempcsv;
+}
+
+void LoadConfig() {
+  std::string text;
+  if (ReadWholeFile(kConfigFile, text)) {
+    ConfigReader reader(text);
+    for (std::string* field : {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {
+      if (!reader.PathLine(*field)) break;
+    }
+    for (int* field : NumberFields()) {
+      if (!reader.Number(*field)) break;
+    }
+    // The name starts at the first non-blank character after the numbers.
+    reader.SkipBlanks();
+    reader.Name(sigsys.name);
+  } else {
+    std::string bve = JoinPath(HomeFolder(), "bve");
+    global.bvefolder = bve;
+    global.routefolder = JoinPath(JoinPath(bve, "railway"), "route");
+    global.trainfolder = JoinPath(bve, "train");
+    global.bveexe = "bve.exe";
+  }
+  global.currentfolder = global.routefolder;
+  global.tempcsv = JoinPath(global.routefolder, kOutputRouteName);
+}
+
+bool SaveConfig() {
+  std::string text;
+  for (const std::string* field : {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {
+    text += *field + kLineEnd;
+  }
+  const GlobalSettings& g = global;
+  text += Format("%d %d %d %d %d %d%s", g.devmode, g.trackquality, g.stationwait, g.stationjam, g.starteraspect,
+                 g.tilting, kLineEnd);
+  text += Format("%d %d %d %d %d%s", g.signalling, g.adhesion, g.altpathtrains, g.altpathchance, g.timetablemode,
+                 kLineEnd);
+  text += Format("%d %d %d %d%s", g.showerrors, g.sigdistances, g.starttime, g.easestrict, kLineEnd);
+  text += sigsys.name;
+  return WriteWholeFile(kConfigFile, text);
+}
+
+}  // namespace korvex

@@ -1,0 +1,267 @@
+#include "core/stack.h"
+
+#include <new>
+
+#include "core/text.h"
+
+namespace korvex {
+
+const std::string* StackEntry::StringRef() const { return std::get_if<std::string>(&value); }
+
+int StackEntry::StringLen() const {
+  const std::string* text = StringRef();
+  return text ? static_cast<int>(text->size()) : -1;
+}
+
+void StackEntry::GetString(std::string& dst, int max) const {
+  switch (type()) {
+    case kText: {
+      const std::string& text = std::get<std::string>(value);
+      dst = max < 0 ? text : text.substr(0, static_cast<size_t>(max));
+      break;
+    }
+    case kFloat:
+      dst = Format("%f", static_cast<double>(std::get<float>(value)));
+      break;
+    case kInt:
+      dst = Format("%d", std::get<int>(value));
+      break;
+    case kChar:
+      dst = max == 0 ? std::string() : std::string(1, std::get<char>(value));
+      break;
+    case kPointer:
+    case kEmpty:
+      dst.clear();
+      break;
+  }
+}
+
+char StackEntry::GetChar() const {
+  switch (type()) {
+    case kText: {
+      const std::string& text = std::get<std::string>(value);
+      return text.empty() ? '\0' : text.front();
+    }
+    case kFloat:
+      return static_cast<char>(static_cast<unsigned char>(SaturatingInt(std::get<float>(value)) & 0xFF));
+    case kInt:
+      return static_cast<char>(static_cast<unsigned char>(std::get<int>(value) & 0xFF));
+    case kChar:
+      return std::get<char>(value);
+    case kPointer:
+    case kEmpty:
+      break;
+  }
+  return '\0';
+}
+
+int StackEntry::GetInt() const {
+  switch (type()) {
+    case kText:
+      return TextToInt(std::get<std::string>(value));
+    case kFloat:
+      return SaturatingInt(std::get<float>(value));
+    case kInt:
+      return std::get<int>(value);
+    case kChar:
+      return static_cast<signed char>(std::get<char>(value));
+    case kPointer:
+    case kEmpty:
+      break;
+  }
+  return 0;
+}
+
+float StackEntry::GetFloat() const {
+  switch (type()) {
+    case kText:
+      return static_cast<float>(TextToDouble(std::get<std::string>(value)));
+    case kFloat:
+      return std::get<float>(value);
+    case kInt:
+      return static_cast<float>(std::get<int>(value));
+    case kChar:
+      return static_cast<float>(static_cast<signed char>(std::get<char>(value)));
+    case kPointer:
+    case kEmpty:
+      break;
+  }
+  return 0.0f;
+}
+
+void* StackEntry::GetPointer() const {
+  void* const* pointer = std::get_if<void*>(&value);
+  return pointer ? *pointer : nullptr;
+}
+
+bool StackEntry::Equals(const StackEntry* other) const {
+  return other != nullptr && value == other->value;
+}
+
+const StackEntry* Stack::Top() const {
+  if (entries.empty()) return nullptr;
+  return inverted ? &entries.back() : &entries.front();
+}
+
+const StackEntry* Stack::Bottom() const {
+  if (entries.empty()) return nullptr;
+  return inverted ? &entries.front() : &entries.back();
+}
+
+void Stack::PopString(std::string& dst, bool remove, int max) {
+  if (const StackEntry* top = Top()) {
+    top->GetString(dst, max);
+  } else {
+    dst.clear();
+  }
+  RemoveTop(remove);
+}
+
+char Stack::PopChar(char def, bool remove) {
+  const StackEntry* top = Top();
+  if (!top) return def;
+  char result = top->GetChar();
+  RemoveTop(remove);
+  return result;
+}
+
+int Stack::PopInt(int def, bool remove) {
+  const StackEntry* top = Top();
+  if (!top) return def;
+  int result = top->GetInt();
+  RemoveTop(remove);
+  return result;
+}
+
+float Stack::PopFloat(float def, bool remove) {
+  const StackEntry* top = Top();
+  if (!top) return def;
+  float result = top->GetFloat();
+  RemoveTop(remove);
+  return result;
+}
+
+void* Stack::PopPtr(void* def, bool remove) {
+  const StackEntry* top = Top();
+  if (!top) return def;
+  void* result = top->GetPointer();
+  RemoveTop(remove);
+  return result;
+}
+
+bool Stack::Pop(bool remove) {
+  const StackEntry* top = Top();
+  bool result = top && !top->GetEmpty();
+  RemoveTop(remove);
+  return result;
+}
+
+void Stack::PopStringE(std::string& dst, bool remove, int max) {
+  if (const StackEntry* bottom = Bottom()) {
+    bottom->GetString(dst, max);
+  } else {
+    dst.clear();
+  }
+  RemoveBottom(remove);
+}
+
+char Stack::PopCharE(char def, bool remove) {
+  const StackEntry* bottom = Bottom();
+  if (!bottom) return def;
+  char result = bottom->GetChar();
+  RemoveBottom(remove);
+  return result;
+}
+
+int Stack::PopIntE(int def, bool remove) {
+  const StackEntry* bottom = Bottom();
+  if (!bottom) return def;
+  int result = bottom->GetInt();
+  RemoveBottom(remove);
+  return result;
+}
+
+float Stack::PopFloatE(float def, bool remove) {
+  const StackEntry* bottom = Bottom();
+  if (!bottom) return def;
+  float result = bottom->GetFloat();
+  RemoveBottom(remove);
+  return result;
+}
+
+void* Stack::PopPtrE(void* def, bool remove) {
+  const StackEntry* bottom = Bottom();
+  if (!bottom) return def;
+  void* result = bottom->GetPointer();
+  RemoveBottom(remove);
+  return result;
+}
+
+bool Stack::PopE(bool remove) {
+  const StackEntry* bottom = Bottom();
+  bool result = bottom && !bottom->GetEmpty();
+  RemoveBottom(remove);
+  return result;
+}
+
+const std::string* Stack::GetStringReference() const {
+  const StackEntry* top = Top();
+  return top ? top->StringRef() : nullptr;
+}
+
+const std::string* Stack::GetStringReferenceE() const {
+  const StackEntry* bottom = Bottom();
+  return bottom ? bottom->StringRef() : nullptr;
+}
+
+const StackEntry* Stack::Element(int i) const {
+  if (i < 0) i = 0;
+  if (i >= Size()) return nullptr;
+  size_t index = static_cast<size_t>(i);
+  return inverted ? &entries[entries.size() - 1 - index] : &entries[index];
+}
+
+int Stack::Peek(int i, int def) const {
+  const StackEntry* entry = Element(i);
+  return entry ? entry->GetInt() : def;
+}
+
+float Stack::Peek(int i, float def) const {
+  const StackEntry* entry = Element(i);
+  return entry ? entry->GetFloat() : def;
+}
+
+bool Stack::Peek(int i) const {
+  const StackEntry* entry = Element(i);
+  return entry && !entry->GetEmpty();
+}
+
+bool Stack::EqualElements(int i, const Stack* other) const {
+  if (!other || i < 0 || i >= Size() || i >= other->Size()) return false;
+  return Element(i)->Equals(other->Element(i));
+}
+
+bool Stack::Add(StackEntry e, bool atfront) {
+  try {
+    if (atfront) {
+      entries.push_front(std::move(e));
+    } else {
+      entries.push_back(std::move(e));
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool Stack::Remove(bool atfront) {
+  if (entries.empty()) return false;
+  if (atfront) {
+    entries.pop_front();
+  } else {
+    entries.pop_back();
+  }
+  return true;
+}
+
+}  // namespace korvex
