@@ -1,0 +1,117 @@
+#include "route/intermediate.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/text.h"
+#include "route/command_table.h"
+
+namespace korvex {
+namespace {
+
+int Byte(char c) { return static_cast<unsigned char>(c); }
+
+void WriteField(BufferedFile* file, std::string& text) {
+  if (text.size() > kMaxFieldLength) text.resize(kMaxFieldLength);
+  const int length = static_cast<int>(text.size());
+  if (length <= kMaxShortField) {
+    file->putchar(static_cast<char>(length + kCommandByteOffset));
+  } else {
+    file->putchar(static_cast<char>(kLongFieldMark));
+    file->putchar(static_cast<char>(length / kLongFieldBase + kCommandByteOffset));
+    file->putchar(static_cast<char>(length % kLongFieldBase + kCommandByteOffset));
+  }
+  file->putstring(text);
+}
+
+// Walks the fields of one line of the intermediate form, after its command byte. Every reader
+// of the form decodes through it.
+class FieldReader {
+ public:
+  explicit FieldReader(const std::string& line) : line_(line) {}
+
+  // The next field's text; false where decoding ends.
+  bool Next(std::string_view& field) {
+    if (at_ >= line_.size()) return false;
+    const int first = Byte(line_[at_]);
+    size_t length = 0;
+    size_t text = 0;
+    if (first == kLongFieldMark) {
+      if (at_ + 2 >= line_.size()) return false;
+      const int high = Byte(line_[at_ + 1]);
+      const int low = Byte(line_[at_ + 2]);
+      // No writer makes these bytes below 32: the line is damaged here.
+      if (high < kCommandByteOffset || low < kCommandByteOffset) return false;
+      length = static_cast<size_t>((high - kCommandByteOffset) * kLongFieldBase +
+                                   (low - kCommandByteOffset));
+      text = at_ + 3;
+    } else {
+      // The line end (CR, LF) or a NUL where a prefix is due; no prefix byte is below the mark.
+      if (first < kLongFieldMark) return false;
+      length = static_cast<size_t>(first - kCommandByteOffset);
+      text = at_ + 1;
+    }
+    length = std::min(length, line_.size() - text);
+    field = std::string_view(line_).substr(text, length);
+    at_ = text + length;
+    return true;
+  }
+
+ private:
+  const std::string& line_;
+  size_t at_ = 1;
+};
+
+}  // namespace
+
+void WriteCommand(BufferedFile* file, int id, const std::string* text) {
+  if (id == kNoMatch) return;
+  file->putchar(static_cast<char>(id + kCommandByteOffset));
+  if (text != nullptr) {
+    std::string fields = *text;
+    WriteParameters(file, fields);
+  }
+  file->putstring("\r\n");
+}
+
+void WriteParameters(BufferedFile* file, std::string& text) {
+  if (text.empty()) return;
+  Trim(text);
+  std::string piece;
+  size_t begin = 0;
+  for (;;) {
+    const size_t end = text.find_first_of(";,", begin);
+    piece.assign(text, begin, end == std::string::npos ? std::string::npos : end - begin);
+    Trim(piece);
+    WriteField(file, piece);
+    if (end == std::string::npos) return;
+    begin = end + 1;
+  }
+}
+
+void GetCmdParameter_privatecall(const std::string& line, int n, std::string& out) {
+  out.clear();
+  FieldReader reader(line);
+  std::string_view field;
+  for (int i = 1; reader.Next(field); ++i) {
+    if (i == n) {
+      out.assign(field);
+      return;
+    }
+  }
+}
+
+float GetCmdParameter(const std::string& line, int n) {
+  std::string text;
+  GetCmdParameter_privatecall(line, n, text);
+  return static_cast<float>(TextToDouble(text));
+}
+
+void GetParameters(const std::string& line, Stack* params) {
+  FieldReader reader(line);
+  std::string_view field;
+  while (reader.Next(field)) params->Push(std::string(field));
+  params->Invert();
+}
+
+}  // namespace korvex
