@@ -1,0 +1,211 @@
+#include "core/buffered_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace korvex {
+namespace {
+
+using testing::TempWorkFolder;
+
+// A write-mode buffer filled with text, switched to reading at the start.
+BufferedFile Written(const std::string& text, int size = 64) {
+  BufferedFile file(size);
+  file.putstring(text);
+  file.setread(true);
+  file.setpos(0, 0);
+  return file;
+}
+
+TEST(BufferedFileTest, ReadingConstructorCutsAtZeroAndKeepsTheName) {
+  TempWorkFolder folder;
+  folder.Write("route.csv", std::string("ab\r\ncd\0ef", 9));
+  BufferedFile file("route.csv", false);
+  ASSERT_TRUE(file.working());
+  EXPECT_TRUE(file.isreading());
+  EXPECT_EQ(file.size(), 6);
+  EXPECT_EQ(file.text(), "ab\r\ncd");
+  EXPECT_EQ(file.name(), "route.csv");
+
+  BufferedFile spaced("route.csv", true);
+  EXPECT_EQ(spaced.text(), "ab \ncd");
+
+  EXPECT_FALSE(BufferedFile("missing.csv", false).working());
+  folder.Write("folder/x", "");
+  EXPECT_FALSE(BufferedFile("folder", false).working());
+}
+
+TEST(BufferedFileTest, GetcharSignExtendsAndEndsWithAValueNoByteHas) {
+  BufferedFile file = BufferedFile::FromText("a\xFF\x80");
+  EXPECT_EQ(file.getchar(), 'a');
+  EXPECT_EQ(file.getchar(), -1);  // 0xFF is an ordinary character
+  EXPECT_EQ(file.getchar(), -128);
+  EXPECT_EQ(file.getchar(), kEndOfText);
+  EXPECT_EQ(file.getpos(), 3);
+  file.setread(false);
+  file.setpos(0, 0);
+  EXPECT_EQ(file.getchar(), kEndOfText);  // nothing is read in write mode
+}
+
+TEST(BufferedFileTest, PositionMinusOneReadsZeroFirst) {
+  BufferedFile file = BufferedFile::FromText("xy");
+  file.setpos(-1, 0);
+  EXPECT_EQ(file.getchar(), 0);
+  EXPECT_EQ(file.getchar(), 'x');
+}
+
+TEST(BufferedFileTest, SetposIsClampedToTheRoom) {
+  BufferedFile file(10);
+  struct Case {
+    int offset, whence, expected;
+  } cases[] = {{5, 0, 5}, {3, 1, 8}, {7, 1, 10}, {-50, 1, -1}, {4, 2, -1}, {99, 0, 10}, {-9, 0, -1}};
+  for (const Case& c : cases) {
+    file.setpos(c.offset, c.whence);
+    EXPECT_EQ(file.getpos(), c.expected) << c.offset << " " << c.whence;
+  }
+}
+
+TEST(BufferedFileTest, Getline) {
+  struct Case {
+    std::string text;
+    int max;
+    bool keepends;
+    std::vector<std::string> lines;  // what successive calls give until false
+  } cases[] = {
+      {"ab\r\ncd", 100, false, {"ab", "", "cd"}},
+      {"ab\r\ncd", 100, true, {"ab\r\n", "cd"}},
+      {"abcdefghijklmnopqrst", 10, true, {"abcdefgh", "ijklmnop", "qrst"}},
+      {"\xFFz\xFF\n", 100, false, {"\xFFz\xFF"}},  // 0xFF is kept, not taken as the end
+      {"", 100, false, {}},
+  };
+  for (const Case& c : cases) {
+    BufferedFile file = BufferedFile::FromText(c.text);
+    std::vector<std::string> lines;
+    std::string line;
+    while (file.getline(line, c.max, c.keepends)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
+TEST(BufferedFileTest, GetlineAtMinusOneFailsOnceAndMovesToTheStart) {
+  BufferedFile file = BufferedFile::FromText("first\nsecond");
+  file.setpos(-1, 0);
+  std::string line;
+  EXPECT_FALSE(file.getline(line, 100, false));
+  EXPECT_EQ(file.getpos(), 0);
+  ASSERT_TRUE(file.getline(line, 100, false));
+  EXPECT_EQ(line, "first");
+}
+
+TEST(BufferedFileTest, LinebackReturnsToTheStartOfTheLineJustRead) {
+  BufferedFile file = BufferedFile::FromText("one\r\ntwo\r\nthree");
+  std::string line;
+  ASSERT_TRUE(file.getline(line, 100, true));
+  file.lineback();
+  EXPECT_EQ(file.getpos(), 0);
+  ASSERT_TRUE(file.getline(line, 100, true));
+  ASSERT_TRUE(file.getline(line, 100, true));
+  EXPECT_EQ(line, "two\r\n");
+  file.lineback();
+  EXPECT_EQ(file.getpos(), 5);
+}
+
+TEST(BufferedFileTest, Removeline) {
+  struct Case {
+    std::string text;
+    int position;
+    std::string after;
+  } cases[] = {
+      {"abc\r\ndef", 0, "\ndef"},
+      {"abc\r\ndef", 3, "abc\ndef"},
+      {"ab\ncd\nef", 2, "ab\nef"},     // a line feed at the position goes, and the next line
+      {"ab\xFF\xFFxy\nz", 0, "\nz"},   // 0xFF does not end the line
+      {"abc", 1, "a"},
+      {"abc", 3, "abc"},               // at the end nothing is removed
+  };
+  for (const Case& c : cases) {
+    BufferedFile file = BufferedFile::FromText(c.text);
+    file.setpos(c.position, 0);
+    file.removeline();
+    EXPECT_EQ(file.text(), c.after) << c.text;
+    EXPECT_EQ(file.size(), static_cast<int>(c.after.size()));
+    EXPECT_EQ(file.data()[file.size()], '\0');
+  }
+}
+
+TEST(BufferedFileTest, LinebackThenRemovelineEmptiesTheLineJustRead) {
+  BufferedFile file = BufferedFile::FromText("keep\r\ndrop me\r\nkeep too");
+  std::string line;
+  file.getline(line, 100, true);
+  file.getline(line, 100, true);
+  file.lineback();
+  file.removeline();
+  EXPECT_EQ(file.text(), "keep\r\n\nkeep too");
+}
+
+TEST(BufferedFileTest, RemovecharsClosesUpOnce) {
+  BufferedFile file = BufferedFile::FromText("0123456789");
+  file.setpos(2, 0);
+  file.removechars(3);
+  EXPECT_EQ(file.text(), "0156789");
+  file.removechars(100);
+  EXPECT_EQ(file.text(), "01");
+  EXPECT_EQ(file.getpos(), 2);
+}
+
+TEST(BufferedFileTest, PutcharDropsBlankLinesAndTabsAfterALineEnd) {
+  BufferedFile file(64);
+  file.putstring("ab\r\n\r\n\tc\r\n\t\t");
+  file.putchar('d');
+  file.putstring(std::string("\tx"));
+  EXPECT_EQ(file.text(), "ab\r\nc\r\nd\tx");
+}
+
+TEST(BufferedFileTest, PutcharIgnoresReadModeAndPositionMinusOne) {
+  BufferedFile file = Written("ab");
+  file.putchar('z');
+  EXPECT_EQ(file.text(), "ab");
+  file.setread(false);
+  file.setpos(-1, 0);
+  file.putchar('z');
+  EXPECT_EQ(file.text(), "ab");
+  file.putstring(static_cast<const char*>(nullptr));
+}
+
+TEST(BufferedFileTest, FixedBufferDropsPastItsSize) {
+  BufferedFile file(4);
+  file.putstring("abcdef");
+  EXPECT_EQ(file.size(), 4);
+  EXPECT_EQ(file.text(), "abcd");
+  EXPECT_EQ(file.data()[4], '\0');
+}
+
+TEST(BufferedFileTest, GrowingPipelineBufferKeepsEveryCharacter) {
+  BufferedFile file(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  const int total = kPipelineBufferSize * 2 + 3;
+  for (int i = 0; i < total; ++i) file.putchar(static_cast<char>('a' + i % 26));
+  ASSERT_EQ(file.size(), total);
+  EXPECT_EQ(file.data()[total], '\0');
+  file.setread(true);
+  file.setpos(kPipelineBufferSize, 0);
+  EXPECT_EQ(file.getchar(), 'a' + kPipelineBufferSize % 26);
+  file.setpos(total - 1, 0);
+  EXPECT_EQ(file.getchar(), 'a' + (total - 1) % 26);
+  EXPECT_EQ(file.getchar(), kEndOfText);
+}
+
+TEST(BufferedFileTest, FlushWritesTheContentInWriteModeOnly) {
+  TempWorkFolder folder;
+  BufferedFile file(16);
+  file.putstring("line\r\n\xFF");
+  ASSERT_TRUE(file.flush("out.csv"));
+  EXPECT_EQ(folder.Read("out.csv"), "line\r\n\xFF");
+  EXPECT_FALSE(file.flush("missing/out.csv"));
+  file.setread(true);
+  EXPECT_FALSE(file.flush("other.csv"));
+  EXPECT_FALSE(folder.Exists("other.csv"));
+}
+
+}  // namespace
+}  // namespace korvex

@@ -1,0 +1,162 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "support/temp_folder.h"
+
+namespace korvex {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    global.tempcsv.clear();
+    sigsys = {};
+  }
+  void TearDown() override {
+    ResetGlobals();
+    sigsys = {};
+  }
+  testing::TempWorkFolder folder;
+};
+
+TEST_F(SettingsTest, ResetGlobalsGivesResetValuesAndKeepsTheOutputPath) {
+  global.tempcsv = "/r/kvxtemp.csv";
+  global.signalling = 656;
+  global.routefile = "a.csv";
+  global.routetype = 2;
+  ResetGlobals();
+  EXPECT_EQ(global.tempcsv, "/r/kvxtemp.csv");
+  EXPECT_EQ(global.signalling, 650);
+  EXPECT_EQ(global.adhesion, 653);
+  EXPECT_EQ(global.altpathtrains, 700);
+  EXPECT_EQ(global.timetablemode, 710);
+  EXPECT_EQ(global.altpathchance, 20);
+  EXPECT_EQ(global.starttime, 59400);
+  EXPECT_EQ(global.routefile, "");
+  EXPECT_EQ(global.routetype, 0);
+}
+
+TEST_F(SettingsTest, MissingFileGivesTheHomeFolderDefaults) {
+  const char* home = std::getenv("HOME");
+  std::string saved = home ? home : "";
+  setenv("HOME", "/home/driver", 1);
+  sigsys.name = "Metro";
+  LoadConfig();
+  if (home) {
+    setenv("HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+  EXPECT_EQ(global.bvefolder, "/home/driver/bve");
+  EXPECT_EQ(global.routefolder, "/home/driver/bve/railway/route");
+  EXPECT_EQ(global.trainfolder, "/home/driver/bve/train");
+  EXPECT_EQ(global.bveexe, "bve.exe");
+  EXPECT_EQ(global.currentfolder, global.routefolder);
+  EXPECT_EQ(global.tempcsv, "/home/driver/bve/railway/route/kvxtemp.csv");
+  EXPECT_EQ(global.altpathchance, 20);
+  EXPECT_EQ(sigsys.name, "Metro");
+  EXPECT_FALSE(folder.Exists(kConfigFile));
+}
+
+TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
+  global.bvefolder = "/opt/bve";
+  global.routefolder = "";
+  global.trainfolder = "/opt/bve/train";
+  global.bveexe = "bve.exe";
+  global.devmode = 1;
+  global.tilting = 1;
+  global.signalling = 651;
+  global.adhesion = 654;
+  global.altpathtrains = 701;
+  global.altpathchance = 35;
+  global.timetablemode = 712;
+  global.showerrors = 1;
+  global.starttime = 30000;
+  global.easestrict = 1;
+  sigsys.name = "BVE Default";
+  ASSERT_TRUE(SaveConfig());
+  EXPECT_EQ(folder.Read(kConfigFile),
+            "/opt/bve\r\n\r\n/opt/bve/train\r\nbve.exe\r\n1 0 0 0 0 1\r\n651 654 701 35 712\r\n1 0 30000 1\r\n"
+            "BVE Default");
+
+  GlobalSettings saved = global;
+  ResetGlobals();
+  sigsys = {};
+  LoadConfig();
+  EXPECT_EQ(global.bvefolder, saved.bvefolder);
+  EXPECT_EQ(global.routefolder, "");
+  EXPECT_EQ(global.trainfolder, saved.trainfolder);
+  EXPECT_EQ(global.devmode, 1);
+  EXPECT_EQ(global.tilting, 1);
+  EXPECT_EQ(global.signalling, 651);
+  EXPECT_EQ(global.adhesion, 654);
+  EXPECT_EQ(global.altpathtrains, 701);
+  EXPECT_EQ(global.altpathchance, 35);
+  EXPECT_EQ(global.timetablemode, 712);
+  EXPECT_EQ(global.showerrors, 1);
+  EXPECT_EQ(global.starttime, 30000);
+  EXPECT_EQ(global.easestrict, 1);
+  EXPECT_EQ(sigsys.name, "BVE Default");
+  EXPECT_EQ(global.tempcsv, "kvxtemp.csv");
+}
+
+TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
+  std::string longPath = "/" + std::string(300, 'p');
+  folder.Write(kConfigFile, "C:\\bve\\\r\n/srv/routes//\n" + longPath + "\nbve.exe\n"
+                            "0 1 0\n1 0 0 656\n657 702\n50 711 0 1 3600 0\n   A very long system name\r\n");
+  LoadConfig();
+  EXPECT_EQ(global.bvefolder, "C:\\bve");
+  EXPECT_EQ(global.routefolder, "/srv/routes/");  // only one separator goes
+  EXPECT_EQ(global.trainfolder, longPath.substr(0, kMaxPathText));
+  EXPECT_EQ(global.bveexe, "bve.exe");
+  EXPECT_EQ(global.trackquality, 1);
+  EXPECT_EQ(global.starteraspect, 0);
+  EXPECT_EQ(global.signalling, 656);
+  EXPECT_EQ(global.adhesion, 657);
+  EXPECT_EQ(global.altpathtrains, 702);
+  EXPECT_EQ(global.altpathchance, 50);
+  EXPECT_EQ(global.timetablemode, 711);
+  EXPECT_EQ(global.sigdistances, 1);
+  EXPECT_EQ(global.starttime, 3600);
+  EXPECT_EQ(sigsys.name, "A very long sys");
+  EXPECT_EQ(global.currentfolder, "/srv/routes/");
+  EXPECT_EQ(global.tempcsv, "/srv/routes/kvxtemp.csv");
+}
+
+TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
+  sigsys.name = "Kept";
+  struct Case {
+    std::string content;
+    std::string bveexe;
+    int altpathtrains, altpathchance;
+    std::string name;
+  } cases[] = {
+      {"/a\n/b\n", "", 700, 20, "Kept"},
+      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 oops 99", "x.exe", 701, 20, "oops 99"},
+      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 40 710 0 0 59400 0\nMetro\n", "x.exe", 701, 40, "Metro"},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    sigsys.name = "Kept";
+    folder.Write(kConfigFile, c.content);
+    LoadConfig();
+    EXPECT_EQ(global.routefolder, "/b");
+    EXPECT_EQ(global.bveexe, c.bveexe) << c.content;
+    EXPECT_EQ(global.altpathtrains, c.altpathtrains) << c.content;
+    EXPECT_EQ(global.altpathchance, c.altpathchance) << c.content;
+    EXPECT_EQ(sigsys.name, c.name) << c.content;
+  }
+}
+
+TEST_F(SettingsTest, SaveReportsAFileThatCannotBeWritten) {
+  mkdir(kConfigFile, 0755);  // a folder in the way
+  EXPECT_FALSE(SaveConfig());
+}
+
+}  // namespace
+}  // namespace korvex

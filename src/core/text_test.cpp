@@ -1,0 +1,132 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "core/buffered_file.h"
+#include "core/stack.h"
+
+namespace korvex {
+namespace {
+
+TEST(TextTest, AsciiLowerFoldsOnlyAsciiLetters) {
+  EXPECT_EQ(AsciiLower("AbZ[@\xC0\xFF"), "abz[@\xC0\xFF");
+  EXPECT_EQ(AsciiLower('Q'), 'q');
+}
+
+TEST(TextTest, TrimKeepsInnerBlanksAnd0xFF) {
+  struct Case {
+    std::string text, trimmed;
+  } cases[] = {
+      {" \t\r\n station name \r\n", "station name"},
+      {"\xFF" "abc\xFF", "\xFF" "abc\xFF"},
+      {" \r\n\t", ""},
+      {"", ""},
+  };
+  for (Case c : cases) {
+    Trim(c.text);
+    EXPECT_EQ(c.text, c.trimmed);
+  }
+}
+
+TEST(TextTest, CropFloat) {
+  struct Case {
+    std::string text, cropped;
+  } cases[] = {
+      {"12.500000", "12.5"}, {"3.000000", "3"}, {"0.000000", "0"}, {"100", "100"},
+      {".000", "."},         {"-2.750000", "-2.75"}, {"10.0", "10"}, {"", ""},
+  };
+  for (Case c : cases) {
+    CropFloat(c.text);
+    EXPECT_EQ(c.text, c.cropped);
+  }
+}
+
+TEST(TextTest, IsNumber) {
+  struct Case {
+    std::string text;
+    bool number;
+    std::string after;
+  } cases[] = {
+      {"25", true, "25"},     {"2.5", true, "2.5"},    {"-25", true, "-25"},
+      {".5", true, ".5"},     {"25.", true, "25."},    {" 42\r\n", true, "42"},
+      {"2.5.1", false, "2.5.1"}, {".5.", false, ".5."}, {"1e5", false, "1e5"},
+      {"- 5", false, "- 5"},  {"", false, ""},         {"+5", false, "+5"},
+  };
+  for (Case c : cases) {
+    EXPECT_EQ(IsNumber(c.text), c.number) << c.text;
+    EXPECT_EQ(c.text, c.after);
+  }
+}
+
+TEST(TextTest, StringExists) {
+  struct Case {
+    std::string content, pattern;
+    bool found;
+    int position;  // after the call
+  } cases[] = {
+      {"name [Train] rest", "[train]", true, 12},
+      {"text..comment", ".comment", false, 13},  // the second point is not tried as a new start
+      {"a.comment", ".comment", true, 9},
+      {"\xFF.comment", ".comment", true, 9},     // 0xFF does not end the search
+      {"nothing here", "[train]", false, 12},
+  };
+  for (const Case& c : cases) {
+    BufferedFile file = BufferedFile::FromText(c.content);
+    EXPECT_EQ(StringExists(c.pattern, &file), c.found) << c.content;
+    EXPECT_EQ(file.getpos(), c.position) << c.content;
+  }
+}
+
+TEST(TextTest, SiftParametersGivesPiecesInTextOrder) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"1;2,abc", {"1", "2", "abc"}},
+      {"", {""}},
+      {";", {"", ""}},
+      {std::string(510, 'a') + "bc;d", {std::string(510, 'a'), "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    Stack stack;
+    SiftParameters(c.text, &stack);
+    std::vector<std::string> pieces;
+    while (!stack.IsEmpty()) {
+      std::string piece;
+      stack.PopString(piece, true, kMaxParameterPiece);
+      pieces.push_back(piece);
+    }
+    EXPECT_EQ(pieces, c.pieces) << c.text.substr(0, 20);
+  }
+}
+
+TEST(TextTest, NumberConversionsSaturate) {
+  struct IntCase {
+    const char* text;
+    int value;
+  } ints[] = {{"  -12abc", -12}, {"+7", 7}, {"x12", 0}, {"", 0},
+              {"99999999999999999999", INT_MAX}, {"-3000000000", INT_MIN}, {"12.9", 12}};
+  for (const IntCase& c : ints) EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
+
+  EXPECT_DOUBLE_EQ(TextToDouble(" 3.25m"), 3.25);
+  EXPECT_DOUBLE_EQ(TextToDouble("-.5"), -0.5);
+  EXPECT_DOUBLE_EQ(TextToDouble("abc"), 0.0);
+
+  struct DoubleCase {
+    double value;
+    int result;
+  } doubles[] = {{2.9, 2}, {-2.9, -2}, {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::nan(""), 0}, {INFINITY, INT_MAX}};
+  for (const DoubleCase& c : doubles) EXPECT_EQ(SaturatingInt(c.value), c.result) << c.value;
+}
+
+TEST(TextTest, FormatHasNoLengthLimit) {
+  EXPECT_EQ(Format("%d;%f", -3, 2.5), "-3;2.500000");
+  EXPECT_EQ(Format("%s", std::string(5000, 'x').c_str()).size(), 5000u);
+  EXPECT_EQ(Format("%s", ""), "");
+}
+
+}  // namespace
+}  // namespace korvex

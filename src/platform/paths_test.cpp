@@ -1,0 +1,37 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace korvex {
+namespace {
+
+TEST(PathsTest, JoinPath) {
+  EXPECT_EQ(JoinPath("/a/b", "c.csv"), "/a/b/c.csv");
+  EXPECT_EQ(JoinPath("/a/b/", "c.csv"), "/a/b/c.csv");
+  EXPECT_EQ(JoinPath("/", "c.csv"), "/c.csv");
+  EXPECT_EQ(JoinPath("", "c.csv"), "c.csv");
+}
+
+TEST(PathsTest, ParentFolderNeverPassesTheRoot) {
+  struct Case {
+    const char* path;
+    const char* parent;
+  } cases[] = {
+      {"/home/user/route", "/home/user"},
+      {"/home/user/route/", "/home/user"},
+      {"/home", "/"},
+      {"/", "/"},
+      {"//", "/"},
+      {"routes/sub", "routes"},
+      {"routes", "routes"},  // a bare name has nothing above it
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParentFolder(c.path), c.parent) << c.path;
+}
+
+TEST(PathsTest, RouteTextToPathReadsBackslashesAsSeparators) {
+  EXPECT_EQ(RouteTextToPath("objects\\rail\\r1.b3d"), "objects/rail/r1.b3d");
+  EXPECT_EQ(RouteTextToPath("plain.csv"), "plain.csv");
+}
+
+}  // namespace
+}  // namespace korvex
