@@ -10,7 +10,9 @@
 #include "core/text.h"
 #include "platform/files.h"
 #include "directives/pass_progress.h"
+#include "route/command_table.h"
 #include "route/intermediate.h"
+#include "route/route_reader.h"
 #include "writer/command_ids.h"
 #include "writer/look_ahead.h"
 
@@ -18,7 +20,6 @@ namespace korvex {
 
 namespace {
 
-constexpr const char* kIntermediateName = "kvx.tmp";
 constexpr int kRailCount = 16;
 // Longest station name kept for the next row.
 constexpr int kMaxNoteLength = 510;
@@ -80,7 +81,7 @@ class TrackChart {
   // Takes one line's command: params holds its fields, first on top.
   void Apply(int id, Stack& params) {
     switch (id) {
-      case ids::kMetaRecord: ApplyMetaRecord(params); break;
+      case kMetaRecord: ApplyMetaRecord(params); break;
       case ids::kPosition: ApplyPosition(params); break;
       case ids::kRailStart:
       case ids::kRail:
@@ -216,7 +217,7 @@ std::string ChartPath() {
 }  // namespace
 
 bool Intermediate2Tech(ProgressSink* progress) {
-  BufferedFile in(kIntermediateName, false);
+  BufferedFile in(kIntermediateFile, false);
   if (!in.working()) {
     // No page from an earlier run may pass for this route's chart.
     DeleteFile(kChartFile);
@@ -232,7 +233,7 @@ bool Intermediate2Tech(ProgressSink* progress) {
   while (in.getline(line, kLineBufferSize, true)) {
     int id = LineId(line);
     // Only meta records and command ids -1 to 102 are lines; anything else is skipped unseen.
-    if (id != ids::kMetaRecord && (id < ids::kUntemplated || id > ids::kLastCommand)) continue;
+    if (id != kMetaRecord && (id < ids::kUntemplated || id >= kCommandCount)) continue;
     Stack params;
     GetParameters(line, &params);
     chart.Apply(id, params);

@@ -8,6 +8,7 @@
 #include "core/buffered_file.h"
 #include "core/settings.h"
 #include "platform/user_interface.h"
+#include "route/command_table.h"
 #include "route/intermediate.h"
 #include "support/temp_folder.h"
 #include "writer/command_ids.h"
@@ -21,7 +22,6 @@ struct Line {
   const char* text;
 };
 
-using ids::kMetaRecord;
 using ids::kPosition;
 using ids::kRailStart;
 using ids::kRail;
