@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -30,12 +31,33 @@ BufferedFile::BufferedFile(int size, Growth growth) : growing(growth == Growth::
   }
 }
 
-BufferedFile::BufferedFile(const std::string& name, bool crtospace) : readmode(true), filename(name) {
+BufferedFile::BufferedFile(const std::string& name, bool crtospace)
+    : readmode(true), filename(name) {
   std::string content;
   if (!ReadWholeFile(name, content)) return;
   *this = FromText(content);
   filename = name;
   if (crtospace) std::replace(buffer.begin(), buffer.begin() + length, kCarriageReturn, ' ');
+}
+
+BufferedFile::BufferedFile(BufferedFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+BufferedFile& BufferedFile::operator=(BufferedFile&& other) noexcept {
+  if (this == &other) return *this;
+  buffer = std::move(other.buffer);
+  capacity = std::exchange(other.capacity, kSpareBytes);
+  length = std::exchange(other.length, 0);
+  readmode = other.readmode;
+  isworking = std::exchange(other.isworking, false);
+  growing = other.growing;
+  position = std::exchange(other.position, 0);
+  std::copy(std::begin(other.lasttwo), std::end(other.lasttwo), std::begin(lasttwo));
+  filename = std::move(other.filename);
+  // The spare bytes fit in the string's own room, so this cannot fail.
+  other.buffer.assign(kSpareBytes, '\0');
+  return *this;
 }
 
 BufferedFile BufferedFile::FromText(const std::string& text) {
@@ -106,7 +128,8 @@ void BufferedFile::removeline() {
   // The character at the position always goes; the line's text up to its line feed (or a zero)
   // goes with it, and the rest of the content is moved up once.
   int end = position + 1;
-  while (end < length && buffer[static_cast<size_t>(end)] != kLineFeed && buffer[static_cast<size_t>(end)] != '\0') {
+  while (end < length && buffer[static_cast<size_t>(end)] != kLineFeed &&
+         buffer[static_cast<size_t>(end)] != '\0') {
     ++end;
   }
   removechars(end - position);

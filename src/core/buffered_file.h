@@ -27,8 +27,9 @@ class BufferedFile {
 
   BufferedFile(const BufferedFile&) = delete;
   BufferedFile& operator=(const BufferedFile&) = delete;
-  BufferedFile(BufferedFile&&) = default;
-  BufferedFile& operator=(BufferedFile&&) = default;
+  // A moved-from buffer is empty and not working.
+  BufferedFile(BufferedFile&& other) noexcept;
+  BufferedFile& operator=(BufferedFile&& other) noexcept;
 
   bool working() const { return isworking; }
   int size() const { return length; }

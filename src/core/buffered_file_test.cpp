@@ -59,7 +59,8 @@ TEST(BufferedFileTest, SetposIsClampedToTheRoom) {
   BufferedFile file(10);
   struct Case {
     int offset, whence, expected;
-  } cases[] = {{5, 0, 5}, {3, 1, 8}, {7, 1, 10}, {-50, 1, -1}, {4, 2, -1}, {99, 0, 10}, {-9, 0, -1}};
+  } cases[] = {{5, 0, 5},  {3, 1, 8},   {7, 1, 10}, {-50, 1, -1},
+               {4, 2, -1}, {99, 0, 10}, {-9, 0, -1}};
   for (const Case& c : cases) {
     file.setpos(c.offset, c.whence);
     EXPECT_EQ(file.getpos(), c.expected) << c.offset << " " << c.whence;
@@ -119,10 +120,10 @@ TEST(BufferedFileTest, Removeline) {
   } cases[] = {
       {"abc\r\ndef", 0, "\ndef"},
       {"abc\r\ndef", 3, "abc\ndef"},
-      {"ab\ncd\nef", 2, "ab\nef"},     // a line feed at the position goes, and the next line
-      {"ab\xFF\xFFxy\nz", 0, "\nz"},   // 0xFF does not end the line
+      {"ab\ncd\nef", 2, "ab\nef"},    // a line feed at the position goes, and the next line
+      {"ab\xFF\xFFxy\nz", 0, "\nz"},  // 0xFF does not end the line
       {"abc", 1, "a"},
-      {"abc", 3, "abc"},               // at the end nothing is removed
+      {"abc", 3, "abc"},  // at the end nothing is removed
   };
   for (const Case& c : cases) {
     BufferedFile file = BufferedFile::FromText(c.text);
@@ -193,6 +194,16 @@ TEST(BufferedFileTest, GrowingPipelineBufferKeepsEveryCharacter) {
   file.setpos(total - 1, 0);
   EXPECT_EQ(file.getchar(), 'a' + (total - 1) % 26);
   EXPECT_EQ(file.getchar(), kEndOfText);
+}
+
+TEST(BufferedFileTest, MovedFromBufferIsEmptyAndSafe) {
+  BufferedFile source(8);
+  source.putstring("abc");
+  BufferedFile target = std::move(source);
+  EXPECT_EQ(target.text(), "abc");
+  EXPECT_FALSE(source.working());  // NOLINT(bugprone-use-after-move): the state is the point
+  source.putstring("xyz");
+  EXPECT_EQ(source.size(), 0);
 }
 
 TEST(BufferedFileTest, FlushWritesTheContentInWriteModeOnly) {

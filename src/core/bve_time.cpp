@@ -33,7 +33,8 @@ int BVETime2Sec(const std::string& text) {
   }
   long long minutes = (digits[0] - '0') * 10 + (digits[1] - '0');
   long long seconds = (digits[2] - '0') * 10 + (digits[3] - '0');
-  long long total = static_cast<long long>(SaturatingInt(static_cast<double>(hours))) * 3600 + minutes * 60 + seconds;
+  long long total = static_cast<long long>(SaturatingInt(static_cast<double>(hours))) * 3600 +
+                    minutes * 60 + seconds;
   return static_cast<int>(total % kSecondsPerDay);
 }
 
@@ -60,7 +61,8 @@ void ReCalculateTime(std::string& text, int& reference) {
   if (reference == -1) reference = t;
   if (global.easestrict != 0) t += SaturatingInt((t - reference) * kEaseFactor);
   long long shifted = t;
-  if (global.timetablemode != kTimetableDefault) shifted += static_cast<long long>(global.starttime) - reference;
+  if (global.timetablemode != kTimetableDefault)
+    shifted += static_cast<long long>(global.starttime) - reference;
   Sec2BVETime(text, static_cast<int>(shifted % kSecondsPerDay));
 }
 

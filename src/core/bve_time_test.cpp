@@ -13,12 +13,23 @@ TEST(BveTimeTest, TextToSeconds) {
   struct Case {
     const char* text;
     int seconds;
-  } cases[] = {
-      {"9.3", 34200},     {"9.3000", 34200}, {"16.0545", 57945}, {"9", 32400},   {"24.0000", 0},
-      {"09.30", 34200},   {"9.03", 32580},   {"23.5959", 86399}, {"25.0000", 3600},
-      {"-0.0140", 100},   {"", 0},           {"abc", 0},         {" 7.15", 26100},
-      {"-1.0000", -3600},  // a negative hour count stays negative, as the day's remainder
-  };
+  } cases[] =
+      {
+          {"9.3", 34200},
+          {"9.3000", 34200},
+          {"16.0545", 57945},
+          {"9", 32400},
+          {"24.0000", 0},
+          {"09.30", 34200},
+          {"9.03", 32580},
+          {"23.5959", 86399},
+          {"25.0000", 3600},
+          {"-0.0140", 100},
+          {"", 0},
+          {"abc", 0},
+          {" 7.15", 26100},
+          {"-1.0000", -3600},  // a negative hour count stays negative, as the day's remainder
+      };
   for (const Case& c : cases) EXPECT_EQ(BVETime2Sec(std::string(c.text)), c.seconds) << c.text;
 }
 
@@ -27,8 +38,11 @@ TEST(BveTimeTest, NumberToSeconds) {
     float value;
     int seconds;
   } cases[] = {
-      {9.3f, 34200}, {16.05f, 57900}, {0.0f, 0}, {23.5959f, 86399}, {-1.5f, 0},
-      {1e9f, 0}, {-1e12f, 0}, {NAN, 0}, {INFINITY, 0}, {123456.0f, (123456 * 3600) % 86400},
+      {9.3f, 34200}, {16.05f, 57900},
+      {0.0f, 0},     {23.5959f, 86399},
+      {-1.5f, 0},    {1e9f, 0},
+      {-1e12f, 0},   {NAN, 0},
+      {INFINITY, 0}, {123456.0f, (123456 * 3600) % 86400},
   };
   for (const Case& c : cases) EXPECT_EQ(BVETime2Sec(c.value), c.seconds) << c.value;
 }
@@ -38,8 +52,9 @@ TEST(BveTimeTest, SecondsToTextStaysInTheDay) {
     int seconds;
     const char* text;
   } cases[] = {
-      {34200, "9.3000"},  {59400, "16.3000"}, {57945, "16.0545"}, {0, "0.0000"}, {86400, "0.0000"},
-      {86399, "23.5959"}, {90000, "1.0000"},  {-100, "23.5820"},  {-600, "23.5000"},
+      {34200, "9.3000"}, {59400, "16.3000"}, {57945, "16.0545"},
+      {0, "0.0000"},     {86400, "0.0000"},  {86399, "23.5959"},
+      {90000, "1.0000"}, {-100, "23.5820"},  {-600, "23.5000"},
   };
   for (const Case& c : cases) {
     std::string out = "stale";

@@ -14,6 +14,8 @@ bool ErrorMessage(const std::string& message, const std::string& detail) {
   return ErrorMessage(message + "\n\n" + detail);
 }
 
-void log(const std::string& message) { AppendToFile(kLogFile, message + "\n"); }
+void log(const std::string& message) {
+  AppendToFile(kLogFile, message + "\n");
+}
 
 }  // namespace korvex

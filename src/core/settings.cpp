@@ -77,7 +77,9 @@ class ConfigReader {
   }
 
  private:
-  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+  static bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  }
 
   const std::string& text_;
   size_t at_ = 0;
@@ -85,8 +87,8 @@ class ConfigReader {
 
 // The number fields in the order of the file: line 5, line 6 (chance before timetable), line 7.
 std::array<int*, 15> NumberFields() {
-  return {&global.devmode,       &global.trackquality,  &global.stationwait, &global.stationjam,
-          &global.starteraspect, &global.tilting,       &global.signalling,  &global.adhesion,
+  return {&global.devmode,       &global.trackquality,  &global.stationwait,   &global.stationjam,
+          &global.starteraspect, &global.tilting,       &global.signalling,    &global.adhesion,
           &global.altpathtrains, &global.altpathchance, &global.timetablemode, &global.showerrors,
           &global.sigdistances,  &global.starttime,     &global.easestrict};
 }
@@ -103,7 +105,8 @@ void LoadConfig() {
   std::string text;
   if (ReadWholeFile(kConfigFile, text)) {
     ConfigReader reader(text);
-    for (std::string* field : {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {
+    for (std::string* field :
+         {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {
       if (!reader.PathLine(*field)) break;
     }
     for (int* field : NumberFields()) {
@@ -125,15 +128,17 @@ void LoadConfig() {
 
 bool SaveConfig() {
   std::string text;
-  for (const std::string* field : {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {
+  for (const std::string* field :
+       {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {
     text += *field + kLineEnd;
   }
   const GlobalSettings& g = global;
-  text += Format("%d %d %d %d %d %d%s", g.devmode, g.trackquality, g.stationwait, g.stationjam, g.starteraspect,
-                 g.tilting, kLineEnd);
-  text += Format("%d %d %d %d %d%s", g.signalling, g.adhesion, g.altpathtrains, g.altpathchance, g.timetablemode,
-                 kLineEnd);
-  text += Format("%d %d %d %d%s", g.showerrors, g.sigdistances, g.starttime, g.easestrict, kLineEnd);
+  text += Format("%d %d %d %d %d %d%s", g.devmode, g.trackquality, g.stationwait, g.stationjam,
+                 g.starteraspect, g.tilting, kLineEnd);
+  text += Format("%d %d %d %d %d%s", g.signalling, g.adhesion, g.altpathtrains, g.altpathchance,
+                 g.timetablemode, kLineEnd);
+  text +=
+      Format("%d %d %d %d%s", g.showerrors, g.sigdistances, g.starttime, g.easestrict, kLineEnd);
   text += sigsys.name;
   return WriteWholeFile(kConfigFile, text);
 }

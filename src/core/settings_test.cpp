@@ -81,7 +81,8 @@ TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
   sigsys.name = "BVE Default";
   ASSERT_TRUE(SaveConfig());
   EXPECT_EQ(folder.Read(kConfigFile),
-            "/opt/bve\r\n\r\n/opt/bve/train\r\nbve.exe\r\n1 0 0 0 0 1\r\n651 654 701 35 712\r\n1 0 30000 1\r\n"
+            "/opt/bve\r\n\r\n/opt/bve/train\r\nbve.exe\r\n1 0 0 0 0 1\r\n651 654 701 35 712\r\n1 0 "
+            "30000 1\r\n"
             "BVE Default");
 
   GlobalSettings saved = global;
@@ -107,8 +108,10 @@ TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
 
 TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   std::string longPath = "/" + std::string(300, 'p');
-  folder.Write(kConfigFile, "C:\\bve\\\r\n/srv/routes//\n" + longPath + "\nbve.exe\n"
-                            "0 1 0\n1 0 0 656\n657 702\n50 711 0 1 3600 0\n   A very long system name\r\n");
+  folder.Write(kConfigFile,
+               "C:\\bve\\\r\n/srv/routes//\n" + longPath +
+                   "\nbve.exe\n"
+                   "0 1 0\n1 0 0 656\n657 702\n50 711 0 1 3600 0\n   A very long system name\r\n");
   LoadConfig();
   EXPECT_EQ(global.bvefolder, "C:\\bve");
   EXPECT_EQ(global.routefolder, "/srv/routes/");  // only one separator goes
@@ -138,7 +141,8 @@ TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
   } cases[] = {
       {"/a\n/b\n", "", 700, 20, "Kept"},
       {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 oops 99", "x.exe", 701, 20, "oops 99"},
-      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 40 710 0 0 59400 0\nMetro\n", "x.exe", 701, 40, "Metro"},
+      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 40 710 0 0 59400 0\nMetro\n", "x.exe", 701, 40,
+       "Metro"},
   };
   for (const Case& c : cases) {
     ResetGlobals();

@@ -6,7 +6,9 @@
 
 namespace korvex {
 
-const std::string* StackEntry::StringRef() const { return std::get_if<std::string>(&value); }
+const std::string* StackEntry::StringRef() const {
+  return std::get_if<std::string>(&value);
+}
 
 int StackEntry::StringLen() const {
   const std::string* text = StringRef();
@@ -43,7 +45,8 @@ char StackEntry::GetChar() const {
       return text.empty() ? '\0' : text.front();
     }
     case kFloat:
-      return static_cast<char>(static_cast<unsigned char>(SaturatingInt(std::get<float>(value)) & 0xFF));
+      return static_cast<char>(
+          static_cast<unsigned char>(SaturatingInt(std::get<float>(value)) & 0xFF));
     case kInt:
       return static_cast<char>(static_cast<unsigned char>(std::get<int>(value) & 0xFF));
     case kChar:

@@ -24,7 +24,8 @@ TEST(StackTest, ConversionTable) {
       {"empty text", StackEntry(""), "", '\0', 0, 0.0f},
       {"float", StackEntry(3.5f), "3.500000", '\3', 3, 3.5f},
       {"negative float", StackEntry(-2.75f), "-2.750000", static_cast<char>(-2), -2, -2.75f},
-      {"float past int", StackEntry(1e20f), "100000002004087734272.000000", static_cast<char>(-1), INT_MAX, 1e20f},
+      {"float past int", StackEntry(1e20f), "100000002004087734272.000000", static_cast<char>(-1),
+       INT_MAX, 1e20f},
       {"int", StackEntry(-2), "-2", static_cast<char>(-2), -2, -2.0f},
       {"int low bits", StackEntry(321), "321", 'A', 321, 321.0f},
       {"char", StackEntry('x'), "x", 'x', 120, 120.0f},
@@ -59,7 +60,8 @@ TEST(StackTest, GetStringLimits) {
 
 TEST(StackTest, EqualsComparesTypeAndValue) {
   int a = 0;
-  StackEntry text("Abc"), same("Abc"), lower("abc"), one(1), oneFloat(1.0f), marker, otherMarker, pointer(static_cast<void*>(&a));
+  StackEntry text("Abc"), same("Abc"), lower("abc"), one(1), oneFloat(1.0f), marker, otherMarker,
+      pointer(static_cast<void*>(&a));
   StackEntry samePointer(static_cast<void*>(&a));
   EXPECT_TRUE(text.Equals(&same));
   EXPECT_FALSE(text.Equals(&lower));

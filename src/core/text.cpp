@@ -11,7 +11,9 @@
 
 namespace korvex {
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string AsciiLower(std::string text) {
   for (char& c : text) c = AsciiLower(c);
@@ -94,12 +96,16 @@ int TextToInt(const std::string& text) {
   return static_cast<int>(value);
 }
 
-double TextToDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double TextToDouble(const std::string& text) {
+  return std::strtod(text.c_str(), nullptr);
+}
 
 int SaturatingInt(double value) {
   if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
   return static_cast<int>(value);
 }
 

@@ -21,7 +21,10 @@ TEST(TextTest, TrimKeepsInnerBlanksAnd0xFF) {
     std::string text, trimmed;
   } cases[] = {
       {" \t\r\n station name \r\n", "station name"},
-      {"\xFF" "abc\xFF", "\xFF" "abc\xFF"},
+      {"\xFF"
+       "abc\xFF",
+       "\xFF"
+       "abc\xFF"},
       {" \r\n\t", ""},
       {"", ""},
   };
@@ -35,8 +38,8 @@ TEST(TextTest, CropFloat) {
   struct Case {
     std::string text, cropped;
   } cases[] = {
-      {"12.500000", "12.5"}, {"3.000000", "3"}, {"0.000000", "0"}, {"100", "100"},
-      {".000", "."},         {"-2.750000", "-2.75"}, {"10.0", "10"}, {"", ""},
+      {"12.500000", "12.5"}, {"3.000000", "3"},      {"0.000000", "0"}, {"100", "100"},
+      {".000", "."},         {"-2.750000", "-2.75"}, {"10.0", "10"},    {"", ""},
   };
   for (Case c : cases) {
     CropFloat(c.text);
@@ -50,10 +53,10 @@ TEST(TextTest, IsNumber) {
     bool number;
     std::string after;
   } cases[] = {
-      {"25", true, "25"},     {"2.5", true, "2.5"},    {"-25", true, "-25"},
-      {".5", true, ".5"},     {"25.", true, "25."},    {" 42\r\n", true, "42"},
+      {"25", true, "25"},        {"2.5", true, "2.5"},  {"-25", true, "-25"},
+      {".5", true, ".5"},        {"25.", true, "25."},  {" 42\r\n", true, "42"},
       {"2.5.1", false, "2.5.1"}, {".5.", false, ".5."}, {"1e5", false, "1e5"},
-      {"- 5", false, "- 5"},  {"", false, ""},         {"+5", false, "+5"},
+      {"- 5", false, "- 5"},     {"", false, ""},       {"+5", false, "+5"},
   };
   for (Case c : cases) {
     EXPECT_EQ(IsNumber(c.text), c.number) << c.text;
@@ -70,7 +73,7 @@ TEST(TextTest, StringExists) {
       {"name [Train] rest", "[train]", true, 12},
       {"text..comment", ".comment", false, 13},  // the second point is not tried as a new start
       {"a.comment", ".comment", true, 9},
-      {"\xFF.comment", ".comment", true, 9},     // 0xFF does not end the search
+      {"\xFF.comment", ".comment", true, 9},  // 0xFF does not end the search
       {"nothing here", "[train]", false, 12},
   };
   for (const Case& c : cases) {
@@ -107,8 +110,9 @@ TEST(TextTest, NumberConversionsSaturate) {
   struct IntCase {
     const char* text;
     int value;
-  } ints[] = {{"  -12abc", -12}, {"+7", 7}, {"x12", 0}, {"", 0},
-              {"99999999999999999999", INT_MAX}, {"-3000000000", INT_MIN}, {"12.9", 12}};
+  } ints[] = {
+      {"  -12abc", -12},        {"+7", 7},   {"x12", 0}, {"", 0}, {"99999999999999999999", INT_MAX},
+      {"-3000000000", INT_MIN}, {"12.9", 12}};
   for (const IntCase& c : ints) EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
 
   EXPECT_DOUBLE_EQ(TextToDouble(" 3.25m"), 3.25);
@@ -118,7 +122,8 @@ TEST(TextTest, NumberConversionsSaturate) {
   struct DoubleCase {
     double value;
     int result;
-  } doubles[] = {{2.9, 2}, {-2.9, -2}, {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::nan(""), 0}, {INFINITY, INT_MAX}};
+  } doubles[] = {{2.9, 2},         {-2.9, -2},        {1e12, INT_MAX},
+                 {-1e12, INT_MIN}, {std::nan(""), 0}, {INFINITY, INT_MAX}};
   for (const DoubleCase& c : doubles) EXPECT_EQ(SaturatingInt(c.value), c.result) << c.value;
 }
 

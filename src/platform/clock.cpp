@@ -8,7 +8,9 @@ namespace {
 TimeOfDaySource timeOfDaySource = nullptr;
 }  // namespace
 
-long long NowSeconds() { return static_cast<long long>(std::time(nullptr)); }
+long long NowSeconds() {
+  return static_cast<long long>(std::time(nullptr));
+}
 
 TimeOfDay LocalTimeOfDay() {
   if (timeOfDaySource) return timeOfDaySource();
@@ -23,6 +25,8 @@ TimeOfDay LocalTimeOfDay() {
   return result;
 }
 
-void SetTimeOfDaySourceForTesting(TimeOfDaySource source) { timeOfDaySource = source; }
+void SetTimeOfDaySourceForTesting(TimeOfDaySource source) {
+  timeOfDaySource = source;
+}
 
 }  // namespace korvex

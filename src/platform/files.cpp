@@ -82,8 +82,8 @@ std::string WriteTemporary(const std::string& folder, const std::string& content
   std::string name = JoinPath(folder.empty() ? "." : folder, ".kvx-write-XXXXXX");
   Descriptor fd(mkstemp(name.data()));
   if (!fd.ok()) return "";
-  bool written = fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), content.data(), content.size()) &&
-                 fsync(fd.get()) == 0;
+  bool written = fchmod(fd.get(), mode) == 0 &&
+                 WriteAll(fd.get(), content.data(), content.size()) && fsync(fd.get()) == 0;
   if (!fd.Close() || !written) {
     unlink(name.c_str());
     return "";
@@ -99,8 +99,8 @@ std::string FolderOf(const std::string& path) {
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // Moves a file to another file system: copy into the target folder, sync, rename over the target,
@@ -112,7 +112,8 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   std::string content;
   {
     Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in.ok() || fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode) || !ReadAll(in.get(), content)) {
+    if (!in.ok() || fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !ReadAll(in.get(), content)) {
       return false;
     }
   }
@@ -205,14 +206,16 @@ std::string ResolvePath(const std::string& path) {
       // The first match in byte order, so that the choice does not depend on the listing order.
       std::vector<std::string> names = ListFolder(resolved.empty() ? "." : resolved);
       std::sort(names.begin(), names.end());
-      auto match = std::find_if(names.begin(), names.end(),
-                                [&](const std::string& name) { return SameIgnoringAsciiCase(name, segment); });
+      auto match = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+        return SameIgnoringAsciiCase(name, segment);
+      });
       if (match == names.end()) return path;
       exact = JoinPath(resolved, *match);
     }
     resolved = exact;
   }
-  if (path.back() == kPathSeparator && resolved.back() != kPathSeparator) resolved += kPathSeparator;
+  if (path.back() == kPathSeparator && resolved.back() != kPathSeparator)
+    resolved += kPathSeparator;
   return resolved;
 }
 

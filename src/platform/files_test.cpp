@@ -63,7 +63,8 @@ TEST(FilesTest, ListFolderIncludesDotEntries) {
   folder.Write("Sub/x", "");
   std::vector<std::string> names = ListFolder(folder.path());
   EXPECT_EQ(names.size(), 4u);
-  for (const char* name : {".", "..", "route.csv", "Sub"}) EXPECT_TRUE(Contains(names, name)) << name;
+  for (const char* name : {".", "..", "route.csv", "Sub"})
+    EXPECT_TRUE(Contains(names, name)) << name;
   EXPECT_TRUE(ListFolder("missing").empty());
 }
 
@@ -95,7 +96,8 @@ TEST(FilesTest, RenameFileMovesAndReplaces) {
 TEST(FilesTest, RenameFileMovesAcrossFileSystems) {
   TempWorkFolder folder;
   const std::string other = "/dev/shm";
-  struct stat here {}, there {};
+  struct stat here {
+  }, there{};
   if (stat(folder.path().c_str(), &here) != 0 || stat(other.c_str(), &there) != 0 ||
       here.st_dev == there.st_dev || access(other.c_str(), W_OK) != 0) {
     GTEST_SKIP() << "no second file system to move to";

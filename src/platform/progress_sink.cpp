@@ -11,8 +11,7 @@ namespace {
 constexpr int kBarWidth = 40;
 }  // namespace
 
-TerminalProgressBar::TerminalProgressBar()
-    : enabled_(isatty(STDERR_FILENO) == 1), out_(stderr) {}
+TerminalProgressBar::TerminalProgressBar() : enabled_(isatty(STDERR_FILENO) == 1), out_(stderr) {}
 
 TerminalProgressBar::TerminalProgressBar(std::FILE* out) : enabled_(out != nullptr), out_(out) {}
 

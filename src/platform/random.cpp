@@ -8,7 +8,9 @@ namespace {
 uint32_t state = 1;
 }  // namespace
 
-void SeedRandom(unsigned seed) { state = seed; }
+void SeedRandom(unsigned seed) {
+  state = seed;
+}
 
 int Random() {
   state = state * 214013u + 2531011u;

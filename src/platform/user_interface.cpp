@@ -21,9 +21,13 @@ UserInterface* currentInterface = nullptr;
 
 }  // namespace
 
-void SetUserInterface(UserInterface* ui) { currentInterface = ui; }
+void SetUserInterface(UserInterface* ui) {
+  currentInterface = ui;
+}
 
-UserInterface& Ui() { return currentInterface ? *currentInterface : silentInterface; }
+UserInterface& Ui() {
+  return currentInterface ? *currentInterface : silentInterface;
+}
 
 void TerminalUserInterface::ShowMessage(const std::string& caption, const std::string& text,
                                         MessageIcon) {

@@ -40,7 +40,8 @@ TEST(UserInterfaceTest, TerminalWritesCaptionAndTextAndGivesItsFixedAnswer) {
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(answeredYes);
   EXPECT_FALSE(answeredNo);
-  EXPECT_EQ(err, "Error: Could not load\nQuestion: Take the branch? [y/N] y\nQuestion: Again? [y/N] n\n");
+  EXPECT_EQ(
+      err, "Error: Could not load\nQuestion: Take the branch? [y/N] y\nQuestion: Again? [y/N] n\n");
 }
 
 }  // namespace
