@@ -1,0 +1,83 @@
+#include "writer/look_ahead.h"
+
+#include "route/intermediate.h"
+#include "writer/command_ids.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr int kNoCommand = -100;  // the id of an empty line
+
+// Empties the line just read, leaving its line feed.
+void RemoveLineJustRead(BufferedFile* file) {
+  file->lineback();
+  file->removeline();
+}
+
+}  // namespace
+
+int LineId(const std::string& line) {
+  if (line.empty()) return kNoCommand;
+  return static_cast<unsigned char>(line[0]) - kCommandByteOffset;
+}
+
+int GetTrk(BufferedFile* file, Track& track, int rail, bool all, bool remove) {
+  int start = file->getpos();
+  int result = -1;
+  std::string line;
+  while (file->getline(line, kLineBufferSize, true)) {
+    int id = LineId(line);
+    if (id == ids::kPosition) break;
+    if (id < ids::kRailStart || id > ids::kRailType) continue;
+    Stack params;
+    GetParameters(line, &params);
+    if (params.IsEmpty() || params.PopInt(-1, true) != rail) continue;
+    if (params.IsEmpty() && id != ids::kRailEnd) continue;
+    if (id == ids::kRailType) {
+      track.railtype = params.PopInt(track.railtype, true);
+    } else {
+      track.x = params.PopFloat(track.x, true);
+      track.y = params.PopFloat(track.y, true);
+      track.railtype = params.PopInt(track.railtype, true);
+    }
+    result = id;
+    if (remove) RemoveLineJustRead(file);
+    if (!all && id != ids::kRailType) break;
+  }
+  file->setpos(start, 0);
+  return result;
+}
+
+bool GetCmd(BufferedFile* file, Stack* out, int id, bool all, bool remove, int filter) {
+  int start = file->getpos();
+  bool found = false;
+  Stack collected;
+  std::string line;
+  while (file->getline(line, kLineBufferSize, true)) {
+    int lineid = LineId(line);
+    if (lineid == ids::kPosition) break;
+    if (lineid != id) continue;
+    Stack params;
+    GetParameters(line, &params);
+    bool matches = filter == -1 || params.PopInt(-1, false) == filter;
+    if (matches) {
+      if (!(remove && found)) collected = std::move(params);
+      found = true;
+    }
+    if (remove) {
+      RemoveLineJustRead(file);
+    } else if (found && !all) {
+      break;
+    }
+  }
+  std::string text;
+  while (!collected.IsEmpty()) {
+    collected.PopStringE(text, true, -1);
+    out->Push(text);
+  }
+  file->setpos(start, 0);
+  return found;
+}
+
+}  // namespace korvex

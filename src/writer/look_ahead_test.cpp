@@ -1,0 +1,112 @@
+#include "writer/look_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "writer/writer_test_fixture.h"
+
+namespace korvex {
+namespace {
+
+// A buffer positioned after its first line, as the writer is after reading a command.
+BufferedFile AfterFirstLine(const std::vector<IntermediateLine>& lines) {
+  BufferedFile file = BufferedFile::FromText(Intermediate(lines));
+  std::string line;
+  file.getline(line, kLineBufferSize, true);
+  return file;
+}
+
+std::vector<std::string> Popped(Stack& stack) {
+  std::vector<std::string> texts;
+  std::string text;
+  while (!stack.IsEmpty()) {
+    stack.PopString(text, true, -1);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TEST(LookAheadTest, LineIdIsTheUnsignedTypeCharacterLess32) {
+  EXPECT_EQ(LineId(" $1000\r\n"), 0);
+  EXPECT_EQ(LineId("\x1e!1\r\n"), -2);
+  EXPECT_EQ(LineId("\x86\r\n"), 102);
+  EXPECT_LT(LineId("\n"), -2);
+  EXPECT_LT(LineId(""), -2);
+}
+
+TEST(LookAheadTest, GetTrkReadsTheRailsPositionFromThePositionGroup) {
+  const std::vector<IntermediateLine> lines = {
+      {0, "100"}, {62, "2;7"}, {60, "2;3.5;0.5"}, {59, "1;9"}, {60, "2;4.5;1;3"},
+      {0, "125"}, {60, "2;9;9;9"},
+  };
+  struct {
+    bool all;
+    int result;
+    float x;
+    float y;
+    int railtype;
+  } const cases[] = {
+      {false, 60, 3.5f, 0.5f, 7},  // the first rail command; the railtype before it applies
+      {true, 60, 4.5f, 1, 3},      // the last one of the group; nothing after the position
+  };
+  for (const auto& c : cases) {
+    BufferedFile file = AfterFirstLine(lines);
+    int start = file.getpos();
+    Track track;
+    EXPECT_EQ(GetTrk(&file, track, 2, c.all, false), c.result);
+    EXPECT_EQ(track.x, c.x);
+    EXPECT_EQ(track.y, c.y);
+    EXPECT_EQ(track.railtype, c.railtype);
+    EXPECT_EQ(file.getpos(), start);
+  }
+}
+
+TEST(LookAheadTest, GetTrkTakesABareRailendAndNothingOutsideTheGroup) {
+  BufferedFile file = AfterFirstLine({{0, "100"}, {60, "3"}, {61, "3"}, {0, "125"}, {60, "4;1"}});
+  Track track;
+  track.x = 2;
+  EXPECT_EQ(GetTrk(&file, track, 3, false, false), 61);
+  EXPECT_EQ(track.x, 2);
+  EXPECT_EQ(GetTrk(&file, track, 4, false, false), -1);
+}
+
+TEST(LookAheadTest, GetCmdTakesTheFirstTheLastOrRemovesThemAll) {
+  const std::vector<IntermediateLine> lines = {
+      {0, "100"}, {64, "600;5"}, {65, "1"}, {64, "-300"}, {0, "125"}, {64, "900"},
+  };
+  struct {
+    bool all;
+    bool remove;
+    std::vector<std::string> found;
+  } const cases[] = {
+      {false, false, {"600", "5"}},
+      {true, false, {"-300"}},
+      {false, true, {"600", "5"}},
+  };
+  for (const auto& c : cases) {
+    BufferedFile file = AfterFirstLine(lines);
+    int start = file.getpos();
+    Stack out;
+    EXPECT_TRUE(GetCmd(&file, &out, 64, c.all, c.remove, -1));
+    EXPECT_EQ(Popped(out), c.found);
+    EXPECT_EQ(file.getpos(), start);
+    if (c.remove) {
+      EXPECT_EQ(file.text(), Intermediate({{0, "100"}}) + "\n" + Intermediate({{65, "1"}}) + "\n" +
+                                 Intermediate({{0, "125"}, {64, "900"}}));
+    }
+  }
+}
+
+TEST(LookAheadTest, GetCmdFilterMatchesTheFirstParameter) {
+  BufferedFile file = AfterFirstLine({{0, "100"}, {62, "1;4"}, {62, "0;6"}, {62, "0;8"}});
+  Stack out;
+  EXPECT_TRUE(GetCmd(&file, &out, 62, false, false, 0));
+  EXPECT_EQ(Popped(out), (std::vector<std::string>{"0", "6"}));
+  EXPECT_FALSE(GetCmd(&file, &out, 62, false, false, 5));
+  EXPECT_TRUE(out.IsEmpty());
+}
+
+}  // namespace
+}  // namespace korvex

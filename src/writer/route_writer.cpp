@@ -1,0 +1,225 @@
+#include "writer/route_writer.h"
+
+#include <string>
+
+#include "core/buffered_file.h"
+#include "core/diagnostics.h"
+#include "core/settings.h"
+#include "core/stack.h"
+#include "platform/files.h"
+#include "route/command_table.h"
+#include "route/intermediate.h"
+#include "writer/alt_paths.h"
+#include "writer/command_ids.h"
+#include "writer/look_ahead.h"
+#include "writer/path_geometry.h"
+#include "writer/rail_exchange.h"
+#include "writer/run_state.h"
+#include "writer/signals_writer.h"
+#include "writer/station_options.h"
+
+namespace korvex {
+
+namespace {
+
+// The intermediate file the writer reads, in the working folder.
+constexpr const char* kIntermediateFile = "kvx.tmp";
+// Kinds of the meta records that cleaning leaves for the writer.
+constexpr int kSignalDistanceRecord = 0;
+constexpr int kSwitchPairRecord = 1;
+constexpr int kTimetableLegRecord = 3;
+constexpr int kNoRecord = 4;
+constexpr int kFullProgress = 100;
+
+bool IsBlockBoundary(int position) { return position % kBlockLength == 0; }
+
+void ReadMetaRecord(RunState& s, Stack& params) {
+  switch (params.PopInt(kNoRecord, true)) {
+    case kSignalDistanceRecord:
+      s.sigdist = params.PopInt(0, true);
+      break;
+    case kSwitchPairRecord: {
+      int from = params.PopInt(-1, true);
+      int to = params.PopInt(-1, true);
+      if (from == s.curtrk) s.candidates.Push(to);
+      break;
+    }
+    case kTimetableLegRecord:
+      s.legstartpos = s.pos;
+      s.legstarttime = params.PopInt(0, true);
+      s.legendpos = params.PopInt(0, true);
+      s.legduration = params.PopInt(0, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void HandlePosition(RunState& s, Stack& params) {
+  s.prevpos = s.pos;
+  if (s.pendingpos == -1) {
+    s.pos = params.PopInt(s.pos, true);
+  } else {
+    // The second reading of a split position command: its target, not its own value.
+    s.pos = s.pendingpos;
+    s.pendingpos = -1;
+  }
+  SplitPositionStep(s);
+  params.MakeEmpty();
+  params.Push(s.pos);
+}
+
+// Applies the handler of id to the line's parameters; returns whether the line is written.
+bool HandleLine(RunState& s, int id, Stack& params) {
+  switch (id) {
+    case kMetaRecord:
+      ReadMetaRecord(s, params);
+      return false;
+    case ids::kUntemplated:
+      return false;
+    case ids::kPosition:
+      HandlePosition(s, params);
+      return true;
+    case ids::kAspectSpeed:
+      return WritesAspectSpeeds();
+    case ids::kRunInterval:
+      return WritesRunInterval();
+    case ids::kTrainFolder:
+      HandleTrainFolder(params);
+      return true;
+    case ids::kStructureFreeObj:
+      return HandleStructureFreeObj(s, params);
+    case ids::kRailStart:
+    case ids::kRail:
+    case ids::kRailEnd:
+      return HandleRail(s, id, params);
+    case ids::kRailType:
+      return HandleRailType(s, params);
+    case ids::kAccuracy:
+      HandleAccuracy(params);
+      return true;
+    case ids::kCurve:
+      return HandleCurve(s, params);
+    case ids::kAdhesion:
+      HandleAdhesion(params);
+      return true;
+    case ids::kSignal:
+    case ids::kSig:
+      return HandleSignal(s, params);
+    case ids::kRelay:
+      return HandleRelay(s, params);
+    case ids::kSta:
+    case ids::kStation:
+      HandleStation(s, params);
+      return true;
+    case ids::kForm:
+    case ids::kCrack:
+      return HandleFormOrCrack(s, params);
+    case ids::kPole:
+    case ids::kPoleEnd:
+    case ids::kWall:
+    case ids::kWallEnd:
+    case ids::kDike:
+    case ids::kDikeEnd:
+      return HandleSideStructure(s, id, params);
+    case ids::kMarker:
+      return HandleMarker(s, params);
+    case ids::kFreeObj:
+      return HandleFreeObj(s, params);
+    case ids::kDoppler:
+      return HandleDoppler(s, params);
+    case ids::kPretrain:
+      return WritesRoutePretrain();
+    case ids::kSigf:
+      WritePrecedingTrain(s);
+      return true;
+    default:
+      return true;
+  }
+}
+
+// One line of the intermediate form, in the order of the conversion's steps.
+void ConvertLine(RunState& s, int id, const std::string& line) {
+  Stack params;
+  GetParameters(line, &params);
+  bool written = HandleLine(s, id, params);
+  bool position = id == ids::kPosition;
+  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0)) {
+    CompleteBlock(s);
+  }
+  if (position && IsBlockBoundary(s.pos)) {
+    // A new block begins.
+    for (Track& rail : s.track) rail.touched = false;
+    s.prevtrk = s.curtrk;
+    s.switched = false;
+  }
+  if (written) WriteCommand(s.output, id, &params);
+  if (id != kMetaRecord && !s.candidates.IsEmpty() && s.pendingpos == -1) {
+    TakePathDecision(s);
+  }
+  if (position && IsBlockBoundary(s.pos)) WriteBlockGeometry(s);
+  if (s.curtrk == 0 && s.prevtrk == 0) {
+    s.turn = 0;
+    s.lastturn = 0;
+  }
+}
+
+// What follows the route's last line: the developer id, the preceding train's last entry, the
+// markers still held back and a custom system's speeds.
+void WriteRouteEnd(RunState& s) {
+  WriteValues(s.output, ids::kDeveloperId, kRouteDeveloperId);
+  WriteClosingPrecedingTrain(s);
+  WriteHeldBackMarkers(s);
+  WriteSignalSpeeds(s);
+}
+
+// Sends the progress of the reading position, only when its value changes.
+class ProgressReport {
+ public:
+  ProgressReport(ProgressSink* sink, int total) : sink_(sink), total_(total) {}
+  void Update(int position) {
+    if (sink_ == nullptr || total_ <= 0) return;
+    int value = static_cast<int>(static_cast<long long>(kFullProgress) * position / total_);
+    if (value == last_) return;
+    last_ = value;
+    sink_->SetPosition(value);
+  }
+
+ private:
+  ProgressSink* sink_;
+  int total_;
+  int last_ = -1;
+};
+
+}  // namespace
+
+bool Intermediate2Route(ProgressSink* progress) {
+  log("Intermediate2Route started");
+  BufferedFile input(kIntermediateFile, false);
+  if (!input.working()) return false;
+  BufferedFile output(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  if (!output.working()) return false;
+
+  RunState s;
+  s.input = &input;
+  s.output = &output;
+  ProgressReport report(progress, input.size());
+  log("entering loop");
+  std::string line;
+  while (input.getline(line, kLineBufferSize, true)) {
+    int id = LineId(line);
+    if (id < kMetaRecord || id > kCommandCount - 1) continue;
+    ConvertLine(s, id, line);
+    report.Update(input.getpos());
+  }
+  log("exiting loop");
+  WriteRouteEnd(s);
+
+  DeleteFile(global.tempcsv);
+  bool written = output.flush(global.tempcsv);
+  if (!written) ErrorMessage("Could not write the file:", global.tempcsv);
+  log("exiting Intermediate2Route");
+  return written;
+}
+
+}  // namespace korvex

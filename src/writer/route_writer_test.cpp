@@ -1,0 +1,113 @@
+#include "writer/route_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "writer/writer_test_fixture.h"
+
+namespace korvex {
+namespace {
+
+using RouteWriterTest = WriterTest;
+
+TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
+  std::string route = Convert({
+      {3, nullptr},
+      {30, "0;rail.x"},
+      {6, nullptr},
+      {0, "0"},
+      {65, "5"},
+      {-1, "dropped"},
+      {0, "1000"},
+      {65, "-2"},
+      {68, "0;1000;128;128;128"},
+      {13, "3;sig.bmp"},
+  });
+  EXPECT_EQ(route, Route({"", "with structure", ".rail(0) rail.x,", "with track", "0,.pitch 5,",
+                          "1000,.pitch -2,.fog 0;1000;128;128;128,", "signal(3).load sig.bmp,",
+                          kDeveloperLine}));
+}
+
+TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {
+  const std::vector<IntermediateLine> meta = {{-2, "0;850"}, {-2, "1;0;3"}, {-2, "3;100;2000;60"},
+                                              {-2, "7"}, {-2, nullptr}};
+  EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine}));
+  global.signalling = 651;
+  EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine, "with track", "2000,.pretrain 0.0340,"}));
+}
+
+TEST_F(RouteWriterTest, ClosingPretrainWithoutAnyLegIsAMinute) {
+  global.signalling = 656;
+  EXPECT_EQ(Convert({{6, nullptr}, {0, "500"}}),
+            Route({"", "with track", "500,", kDeveloperLine, "with track", "2500,.pretrain 0.0100,"}));
+}
+
+TEST_F(RouteWriterTest, LongParametersAreDecodedWholeAndCutAt510) {
+  const std::string field500(500, 'l');
+  const std::string field600(600, 'm');
+  const std::string text = field500 + ";" + field600 + ";end";
+  EXPECT_EQ(Convert({{6, nullptr}, {0, "0"}, {90, text.c_str()}}),
+            Route({"", "with track", "0,.announce " + field500 + ";" + std::string(510, 'm') +
+                                         ";end,",
+                   kDeveloperLine}));
+}
+
+TEST_F(RouteWriterTest, ARouteLongerThanAPipelineBufferComesOutWhole) {
+  const std::string announce(450, 'a');
+  std::vector<std::string> texts;
+  std::vector<IntermediateLine> lines = {{6, nullptr}};
+  std::vector<std::string> expected = {"", "with track"};
+  for (int i = 0; i < 2600; ++i) texts.push_back(std::to_string(i * 25));
+  for (const std::string& position : texts) {
+    lines.push_back({0, position.c_str()});
+    lines.push_back({90, announce.c_str()});
+    expected.push_back(position + ",.announce " + announce + ",");
+  }
+  expected.push_back(kDeveloperLine);
+  std::string route = Convert(lines);
+  EXPECT_GT(route.size(), static_cast<size_t>(kPipelineBufferSize));
+  EXPECT_EQ(route, Route(expected));
+}
+
+class RecordingSink : public ProgressSink {
+ public:
+  void SetPosition(int position) override { values.push_back(position); }
+  std::vector<int> values;
+};
+
+TEST_F(RouteWriterTest, ProgressRisesOnlyWhenItsValueChanges) {
+  std::string text = Intermediate({{6, nullptr}, {0, "0"}, {65, "1"}});
+  // A line emptied by look-ahead: skipped without output or progress.
+  text += "\n";
+  text += Intermediate({{0, "25"}, {65, "2"}, {0, "50"}});
+  work.Write("kvx.tmp", text);
+  RecordingSink sink;
+  ASSERT_TRUE(Intermediate2Route(&sink));
+  ASSERT_FALSE(sink.values.empty());
+  for (size_t i = 1; i < sink.values.size(); ++i) EXPECT_LT(sink.values[i - 1], sink.values[i]);
+  EXPECT_EQ(sink.values.back(), 100);
+  EXPECT_EQ(work.Read(kOutputRouteName),
+            Route({"", "with track", "0,.pitch 1,", "25,.pitch 2,", "50,", kDeveloperLine}));
+}
+
+TEST_F(RouteWriterTest, WithoutTheIntermediateFileNothingIsWritten) {
+  EXPECT_FALSE(Intermediate2Route(nullptr));
+  EXPECT_FALSE(work.Exists(kOutputRouteName));
+  EXPECT_TRUE(ui.entries.empty());
+  EXPECT_EQ(work.Read("log.txt"), "Intermediate2Route started\n");
+}
+
+TEST_F(RouteWriterTest, AnOutputThatCannotBeWrittenIsReported) {
+  work.Write("kvx.tmp", Intermediate({{6, nullptr}, {0, "0"}}));
+  global.tempcsv = "missing/kvxtemp.csv";
+  EXPECT_FALSE(Intermediate2Route(nullptr));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\nmissing/kvxtemp.csv");
+}
+
+}  // namespace
+}  // namespace korvex

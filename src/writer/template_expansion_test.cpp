@@ -1,0 +1,53 @@
+#include "writer/template_expansion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "route/command_table.h"
+
+namespace korvex {
+namespace {
+
+struct ExpansionCase {
+  int id;
+  std::vector<std::string> params;
+  std::string written;
+};
+
+TEST(TemplateExpansionTest, FillsEachPlaceholderAndTheLastWithTheRest) {
+  const std::string longtext(600, 'a');
+  const ExpansionCase cases[] = {
+      {25, {"1", "2"}, "\r\n.run(1) 2,"},
+      {59, {"1", "2.5", "0", "3"}, ".railstart 1;2.5;0;3,"},
+      {31, {"0", "1", "pole.x"}, "\r\n.pole(0;1) pole.x,"},
+      {31, {"0"}, "\r\n.pole(0;) ,"},
+      {37, {"a.x"}, "\r\n.formcl(0) a.x,"},
+      {0, {"1000"}, "\r\n1000,"},
+      // A template that begins with a line break after the command's own gives no empty line.
+      {6, {}, "\r\nwith track\r\n"},
+      {13, {"3", "s.bmp"}, "\r\nsignal(3).load s.bmp,"},
+      {20, {"58302697"}, "\r\nroute.developerid 58302697"},
+      {90, {longtext, "b"}, ".announce " + std::string(510, 'a') + ";b,"},
+      {kMetaRecord, {"1"}, "\r\n"},
+  };
+  for (const ExpansionCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+    Stack params;
+    for (const std::string& p : c.params) params.PushE(p);
+    int length = WriteCommand(&out, c.id, &params);
+    EXPECT_EQ(out.text(), c.written);
+    EXPECT_EQ(length, c.id >= 0 ? static_cast<int>(std::string(cleancom[c.id]).size()) : 0);
+  }
+}
+
+TEST(TemplateExpansionTest, WritesNumbersInTheirTextForms) {
+  BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  WriteValues(&out, 61, 2, -0.0f, 1.5f);
+  EXPECT_EQ(out.text(), ".railend 2;-0.000000;1.500000,");
+}
+
+}  // namespace
+}  // namespace korvex
