@@ -1,0 +1,70 @@
+#include "shell/configure.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/settings.h"
+#include "platform/user_interface.h"
+#include "support/temp_folder.h"
+
+namespace korvex {
+namespace {
+
+class ConfigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    sigsys = {};
+    sigsys.name = "BVE Default";
+    SetUserInterface(&ui);
+    global.bvefolder = "/old/bve";
+    global.routefolder = "/old/routes";
+    global.trainfolder = "/old/trains";
+    global.bveexe = "bve.exe";
+    global.currentfolder = "/old/routes/deeper";
+  }
+  void TearDown() override { SetUserInterface(nullptr); }
+
+  testing::TempWorkFolder folder;
+  RecordingUserInterface ui;
+};
+
+TEST_F(ConfigureTest, SaveTakesTheBoxesWithoutATrailingSeparator) {
+  ConfigureForm form = OpenConfigure();
+  EXPECT_EQ(form.routefolder, "/old/routes");
+  form.bvefolder = "/srv/bve/";
+  form.routefolder = "D:\\bve\\routes\\";
+  form.trainfolder = "";                       // an empty box keeps its field
+  form.bveexe = std::string(260, 'x');         // so does one that is too long
+
+  SaveConfigure(form);
+
+  EXPECT_EQ(global.bvefolder, "/srv/bve");
+  EXPECT_EQ(global.routefolder, "D:\\bve\\routes");
+  EXPECT_EQ(global.trainfolder, "/old/trains");
+  EXPECT_EQ(global.bveexe, "bve.exe");
+  EXPECT_EQ(global.currentfolder, global.routefolder);
+  EXPECT_EQ(folder.Read("kvx10_2.cfg").substr(0, 10), "/srv/bve\r\n");
+  EXPECT_TRUE(ui.entries.empty());
+}
+
+TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
+  std::filesystem::create_directories(folder.path() + "/kvx10_2.cfg");
+  ConfigureForm form = OpenConfigure();
+  form.routefolder = "/new/routes";
+
+  SaveConfigure(form);
+
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not write the file:\n\n" + folder.path() + "/kvx10_2.cfg");
+  EXPECT_EQ(global.routefolder, "/new/routes");
+  EXPECT_EQ(global.currentfolder, "/new/routes");
+  EXPECT_EQ(global.tempcsv, "/new/routes/kvxtemp.csv");
+}
+
+}  // namespace
+}  // namespace korvex

@@ -1,0 +1,54 @@
+#include "shell/navigation.h"
+
+#include "core/settings.h"
+#include "core/text.h"
+#include "platform/paths.h"
+#include "shell/route_list.h"
+
+namespace korvex {
+
+namespace {
+
+bool IsFolderEntry(const std::string& text) {
+  return !text.empty() && text.front() == ' ' && text.back() == ')';
+}
+
+// "  (name)": the name starts at the fourth character and ends before the last.
+constexpr size_t kFolderNameStart = 3;
+
+}  // namespace
+
+signed char RouteTypeOfEntry(const std::string& text) {
+  if (text.empty()) return 0;
+  switch (AsciiLower(text.back())) {
+    case 'w':
+      return 1;
+    case 'v':
+      return 2;
+    case 'f':
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+RouteSelection SelectRouteEntry(const std::string& text) {
+  if (!IsFolderEntry(text)) {
+    global.routetype = RouteTypeOfEntry(text);
+    global.routefile = text;
+    return RouteSelection::kFile;
+  }
+  std::string name =
+      text.size() > kFolderNameStart ? text.substr(kFolderNameStart, text.size() - 1 - kFolderNameStart)
+                                     : std::string();
+  if (name == "..") {
+    global.currentfolder = ParentFolder(global.currentfolder);
+  } else {
+    std::string inner = JoinPath(global.currentfolder, name);
+    if (CanListFolder(inner)) global.currentfolder = inner;
+  }
+  global.routetype = 0;
+  return RouteSelection::kFolder;
+}
+
+}  // namespace korvex

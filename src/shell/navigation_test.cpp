@@ -1,0 +1,74 @@
+#include "shell/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/settings.h"
+#include "support/temp_folder.h"
+
+namespace korvex {
+namespace {
+
+class NavigationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    global.routetype = 2;
+    global.routefile = "old.csv";
+  }
+};
+
+TEST_F(NavigationTest, GoingUpStopsAtTheRoot) {
+  struct Case {
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {{"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}, {"/a/b/", "/a"}, {"plain", "plain"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    global.currentfolder = c.from;
+    global.routetype = 2;
+    EXPECT_EQ(SelectRouteEntry("  (..)"), RouteSelection::kFolder);
+    EXPECT_EQ(global.currentfolder, c.to);
+    EXPECT_EQ(global.routetype, 0);
+  }
+}
+
+TEST_F(NavigationTest, GoingDownEntersOnlyAFolderThatCanBeListed) {
+  testing::TempWorkFolder folder;
+  std::filesystem::create_directories(folder.path() + "/routes/Line A");
+  global.currentfolder = folder.path() + "/routes";
+
+  EXPECT_EQ(SelectRouteEntry("  (missing)"), RouteSelection::kFolder);
+  EXPECT_EQ(global.currentfolder, folder.path() + "/routes");
+  EXPECT_EQ(global.routetype, 0);
+
+  EXPECT_EQ(SelectRouteEntry("  (Line A)"), RouteSelection::kFolder);
+  EXPECT_EQ(global.currentfolder, folder.path() + "/routes/Line A");
+
+  global.currentfolder = "/";
+  SelectRouteEntry("  (tmp)");
+  EXPECT_EQ(global.currentfolder, "/tmp");
+  EXPECT_EQ(global.routefile, "old.csv");
+}
+
+TEST_F(NavigationTest, FileEntryBecomesTheRouteFile) {
+  struct Case {
+    const char* text;
+    int type;
+  };
+  const Case cases[] = {{"a.Rw", 1}, {"b.CSV", 2}, {"c.kvf", 3}, {"d.txt", 0}};
+  global.currentfolder = "/routes";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SelectRouteEntry(c.text), RouteSelection::kFile);
+    EXPECT_EQ(global.routefile, c.text);
+    EXPECT_EQ(global.routetype, c.type);
+    EXPECT_EQ(global.currentfolder, "/routes");
+  }
+}
+
+}  // namespace
+}  // namespace korvex

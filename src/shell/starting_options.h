@@ -1,0 +1,70 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+// The dialog ends with the number of the button that left it: the choice codes kChoiceStartBve,
+// kChoiceProcessOnly, kChoiceTechChart and kChoiceCancel of shell/processing_run.h.
+
+// Control numbers of the dialog that carry options.
+inline constexpr int kTiltingBox = 641;
+inline constexpr int kSigDistancesBox = 646;
+inline constexpr int kSignalSystemList = 642;
+inline constexpr int kSignalSystemInfoButton = 643;
+inline constexpr int kChanceBox = 645;
+inline constexpr int kTrackQualityBox = 637;
+inline constexpr int kStationWaitBox = 638;
+inline constexpr int kStationJamBox = 639;
+inline constexpr int kStarterAspectBox = 640;
+inline constexpr int kDevModeBox = 631;
+inline constexpr int kShowErrorsBox = 644;
+inline constexpr int kStartTimeBox = 633;
+inline constexpr int kEaseStrictnessBox = 632;
+
+// Radio buttons: their numbers are the values stored in the option fields.
+inline constexpr int kSignallingNone = 650, kSignallingLight = 651, kSignallingMedium = 652,
+                     kSignallingStrong = 656;
+inline constexpr int kAdhesionNone = 653, kAdhesionRandom = 654, kAdhesionGood = 655,
+                     kAdhesionPoor = 657;
+inline constexpr int kAltPathLeave = 700, kAltPathRemove = 701, kAltPathRelocate = 702;
+inline constexpr int kTimetableDefault = 710, kTimetableCustom = 711, kTimetableRandom = 712,
+                     kTimetableRealTime = 713;
+
+// The "hh.mm" text of the start-time box holds at most five characters.
+inline constexpr size_t kStartTimeTextLength = 5;
+
+// What the dialog shows, by control number.
+struct StartingOptionsForm {
+  std::set<int> checked;             // the check boxes and radio buttons that are checked
+  std::string chance;                // box 645
+  std::string starttime;             // box 633
+  std::vector<std::string> systems;  // list 642 in list order, "BVE Default" among them
+  int selected = -1;                 // the selected entry of systems, -1 for none
+
+  bool IsChecked(int id) const { return checked.count(id) != 0; }
+};
+
+// The dialog as it opens: every option of global, the installed signal systems with the stored
+// one selected ("BVE Default" when none of them is).
+StartingOptionsForm OpenStartingOptions();
+
+// Leaving with "Start BVE", "Process only" or "Tech chart": stores every option into global,
+// computes the start time, takes over the signal-system choice and saves the configuration file
+// (a file that cannot be written is reported). "Cancel" calls nothing.
+void LeaveStartingOptions(const StartingOptionsForm& form);
+
+// The start time the timetable mode gives: the box's first five characters for "Custom", the
+// clock for "Real-time", a random whole minute for "Randomize", starttime itself otherwise.
+int LeavingStartTime(int timetablemode, const std::string& timebox, int starttime);
+
+// The chance box as a percentage: an unsigned decimal number (0 when it is none), at most 100.
+int ReadChance(const std::string& box);
+
+// "Info ->": takes the selected name over into sigsys.name. True, with the message box's caption
+// and text, for a custom system; false for "BVE Default", which has nothing to show.
+bool SignalSystemInfo(const StartingOptionsForm& form, std::string& caption, std::string& text);
+
+}  // namespace korvex
