@@ -1,0 +1,180 @@
+#include "transform/path_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+
+namespace korvex {
+namespace {
+
+SwitchPairs MakePairs(const std::vector<std::vector<int>>& entries) {
+  SwitchPairs pairs;
+  for (const auto& e : entries) pairs.Append(e[0], e[1], e[2]);
+  return pairs;
+}
+
+std::vector<std::string> FoundTexts(const FoundPaths& paths) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < paths.Count(); ++k) {
+    texts.push_back(
+        Format("%d:%d>%d", paths.fp_startpos[k], paths.fp_starttrk[k], paths.fp_alongtrk[k]));
+  }
+  return texts;
+}
+
+TEST(NextPFOffset, FindsTheFirstGreaterPositionAfterEachEntry) {
+  EXPECT_EQ(NextPFOffset({100, 100, 50, 200, 150, 300, 300}),
+            (std::vector<int>{3, 3, 3, 5, 5, 7, 7}));
+  EXPECT_TRUE(NextPFOffset({}).empty());
+}
+
+TEST(QsortStringlist, ShorterFirstThenCharacterOrder) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const Case cases[] = {
+      {"900, 03 -> 00\r\n", "1000, 00 -> 00\r\n", -1},
+      {"500, 00 -> 03\r\n", "500, 00 -> 00\r\n", 1},
+      {"500, 03 -> 00\r\n", "500, 00 -> 15\r\n", 1},
+      {"500, 00 -> 00\r\n", "500, 00 -> 00\r\n", 0},
+  };
+  for (const Case& c : cases) {
+    const int order = qsort_stringlist(c.a, c.b);
+    EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
+  }
+}
+
+TEST(FindPaths, KeepsOnlyChainsBackToTheMainRail) {
+  // Rail 2 leaves at 0 and never returns; rail 3 leaves at 0 and returns at 200.
+  const SwitchPairs pairs = MakePairs({{0, 0, 0},
+                                       {0, 0, 2},
+                                       {0, 0, 3},
+                                       {100, 0, 0},
+                                       {100, 2, 2},
+                                       {100, 3, 3},
+                                       {200, 0, 0},
+                                       {200, 2, 2},
+                                       {200, 3, 0},
+                                       {200, 3, -1}});
+  EXPECT_EQ(
+      FoundTexts(FindPaths(pairs)),
+      (std::vector<std::string>{"0:0>0", "0:0>3", "100:0>0", "100:3>3", "200:0>0", "200:3>0"}));
+}
+
+TEST(FindPaths, RailEndClosesThePositionGroup) {
+  // The pair behind the rail end of 0 is never looked at.
+  const SwitchPairs pairs = MakePairs({{0, 0, 0}, {0, 1, -1}, {0, 0, 1}, {100, 1, 0}});
+  EXPECT_EQ(FoundTexts(FindPaths(pairs)), (std::vector<std::string>{"0:0>0"}));
+}
+
+TEST(FindPaths, SortsByPositionValueAndDropsRepeats) {
+  // (900, 0, 0) is pushed twice: it leads to rail 0, and so does the chain behind it.
+  const SwitchPairs pairs = MakePairs({{900, 0, 0}, {900, 0, 3}, {1000, 0, 0}, {1000, 3, 0}});
+  EXPECT_EQ(FoundTexts(FindPaths(pairs)),
+            (std::vector<std::string>{"900:0>0", "900:0>3", "1000:0>0", "1000:3>0"}));
+  std::vector<std::string> result;
+  std::vector<bool> visited(4, false);
+  std::vector<bool> found(4, false);
+  EXPECT_TRUE(SearchPathA(pairs, 0, 0, result, visited, found));
+  EXPECT_EQ(std::count(result.begin(), result.end(), "900, 00 -> 00\r\n"), 2);
+}
+
+TEST(FindPaths, NothingFoundWithoutPairs) {
+  EXPECT_EQ(FindPaths(SwitchPairs{}).Count(), 0);
+}
+
+TEST(FindPaths, FollowsAChainOfAHundredThousandPositions) {
+  // Rail 1 leaves at the first position and comes back only at the last.
+  constexpr int kPositions = 100000;
+  SwitchPairs pairs;
+  for (int k = 0; k < kPositions; ++k) {
+    pairs.Append(k * 25, 0, 0);
+    if (k == 0) {
+      pairs.Append(0, 0, 1);
+    } else {
+      pairs.Append(k * 25, 1, k == kPositions - 1 ? 0 : 1);
+    }
+  }
+  const FoundPaths paths = FindPaths(pairs);
+  ASSERT_EQ(paths.Count(), 2 * kPositions);
+  EXPECT_EQ(paths.fp_startpos.back(), (kPositions - 1) * 25);
+  EXPECT_EQ(paths.fp_starttrk.back(), 1);
+  EXPECT_EQ(paths.fp_alongtrk.back(), 0);
+}
+
+// The search written as plain recursion, one level per position, for comparison.
+int ReferenceNext(const SwitchPairs& p, int i) {
+  for (int j = i + 1; j < p.Size(); ++j) {
+    if (p.p_startpos[j] > p.p_startpos[i]) return j;
+  }
+  return p.Size();
+}
+
+bool ReferenceSearch(const SwitchPairs& p, int from, int rail, std::vector<std::string>& result,
+                     std::vector<bool>& visited, std::vector<bool>& found) {
+  if (from >= p.Size()) return false;
+  const int g = p.p_startpos[from];
+  bool any = false;
+  for (int i = from; i < p.Size(); ++i) {
+    if (p.p_startpos[i] > g || p.p_alongtrk[i] == -1) return any;
+    if (p.p_starttrk[i] != rail) continue;
+    if (visited[i]) {
+      if (found[i]) any = true;
+      continue;
+    }
+    const std::string text =
+        Format("%d, %02d -> %02d\r\n", p.p_startpos[i], p.p_starttrk[i], p.p_alongtrk[i]);
+    bool f = false;
+    if (p.p_alongtrk[i] == 0) {
+      result.push_back(text);
+      f = true;
+    }
+    if (ReferenceSearch(p, ReferenceNext(p, i), p.p_alongtrk[i], result, visited, found)) {
+      result.push_back(text);
+      f = true;
+    }
+    visited[i] = true;
+    found[i] = f;
+    if (f) any = true;
+  }
+  return any;
+}
+
+TEST(SearchPathA, FindsWhatThePlainRecursionFinds) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    SwitchPairs pairs;
+    const int size = static_cast<int>(random() % 40);
+    int position = 0;
+    for (int k = 0; k < size; ++k) {
+      const unsigned step = random() % 8;
+      // Mostly growing positions, now and then one that goes back.
+      position += step < 4 ? 0 : step < 7 ? 25 : -50;
+      pairs.Append(position, static_cast<int>(random() % 4), static_cast<int>(random() % 5) - 1);
+    }
+    std::vector<std::string> expected;
+    std::vector<bool> expected_visited(size, false);
+    std::vector<bool> expected_found(size, false);
+    const bool expected_any =
+        ReferenceSearch(pairs, 0, 0, expected, expected_visited, expected_found);
+    std::vector<std::string> result;
+    std::vector<bool> visited(size, false);
+    std::vector<bool> found(size, false);
+    ASSERT_EQ(SearchPathA(pairs, 0, 0, result, visited, found), expected_any) << round;
+    std::sort(expected.begin(), expected.end());
+    std::sort(result.begin(), result.end());
+    ASSERT_EQ(result, expected) << round;
+    ASSERT_EQ(visited, expected_visited) << round;
+    ASSERT_EQ(found, expected_found) << round;
+  }
+}
+
+}  // namespace
+}  // namespace korvex
