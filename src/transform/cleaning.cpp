@@ -1,0 +1,262 @@
+#include "transform/cleaning.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/bve_time.h"
+#include "core/diagnostics.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "route/intermediate.h"
+#include "transform/meta_records.h"
+#include "transform/path_search.h"
+#include "transform/rail_state.h"
+
+namespace korvex {
+
+namespace {
+
+// Lines are read with their line end; a longer line comes in pieces.
+constexpr int kLineBufferSize = 65534;
+
+constexpr int kPositionId = 0;
+constexpr int kFirstSectionId = 1;
+constexpr int kLastSectionId = 6;
+constexpr int kFirstPrefixId = 7;
+constexpr int kLastPrefixId = 12;
+constexpr int kPrefixToSection = 6;  // a namespace prefix's id minus this is its section
+constexpr int kCommentId = 14;
+constexpr int kDeveloperIdId = 20;
+constexpr int kSignalId = 69;
+constexpr int kSigId = 70;
+constexpr int kStaId = 75;
+constexpr int kStationId = 76;
+
+constexpr int kNoSection = 0;
+constexpr int kSecondsPerDay = 86400;
+
+int LineId(const std::string& line) {
+  return static_cast<unsigned char>(line[0]) - kCommandByteOffset;
+}
+
+int LinePosition(const std::string& line) {
+  return SaturatingInt(GetCmdParameter(line, 1));
+}
+
+bool IsRailCommand(int id) {
+  return id >= kRailStartId && id <= kRailEndId;
+}
+
+// A signal whose fields 3 and 4 are 0 and -1 takes no part in the signal spacing.
+bool IsCountedSignal(const std::string& line) {
+  return !(SaturatingInt(GetCmdParameter(line, 3)) == 0 &&
+           SaturatingInt(GetCmdParameter(line, 4)) == -1);
+}
+
+// Reports the reading position of a pass, only when its percentage changes.
+class PassProgress {
+ public:
+  explicit PassProgress(ProgressSink* sink) : sink(sink) {}
+
+  void Report(const BufferedFile& file) {
+    if (!sink || file.size() <= 0) return;
+    const int value =
+        static_cast<int>(int64_t{file.getpos()} * 100 / static_cast<int64_t>(file.size()));
+    if (value == last) return;
+    last = value;
+    sink->SetPosition(value);
+  }
+
+ private:
+  ProgressSink* sink;
+  int last = -1;
+};
+
+class IntermediateCleaner {
+ public:
+  IntermediateCleaner(BufferedFile& in, BufferedFile& out, ProgressSink* progress)
+      : in(in), out(out), progress(progress) {}
+
+  void FirstPass();
+  void BetweenPasses();
+  void SecondPass();
+  bool HasFoundPaths() const { return paths.Count() > 0; }
+
+ private:
+  void GatherLine(int id, const std::string& line);
+  void RecordStation(const std::string& line);
+  void CleanLine(int id, const std::string& line);
+  void WriteStationLeg(int position);
+  void WriteLine(const std::string& line);
+
+  BufferedFile& in;
+  BufferedFile& out;
+  PassProgress progress;
+
+  int previous = 0;  // the last position read
+  int lastsignal = 0;
+  // For each counted signal its distance from the one before (the first from position 0); from
+  // the second pass on, the distance to the next one from sigindex on.
+  std::vector<int> sigstack;
+  size_t sigindex = 0;
+  // The recorded stations in route order, and the first one whose leg is not written yet.
+  std::vector<int> s_pos;
+  std::vector<float> s_arrive;
+  std::vector<float> s_depart;
+  size_t stationindex = 0;
+
+  RailState rails;
+  SwitchPairs pairs;
+  FoundPaths paths;
+  int pathindex = 0;  // the next found path not yet written
+
+  int current = kNoSection;  // set by the last section header
+  int pending = kNoSection;  // the section of the next line written
+  int emitted = kNoSection;  // the last section line written
+};
+
+void IntermediateCleaner::FirstPass() {
+  std::string line;
+  while (in.getline(line, kLineBufferSize, true)) {
+    GatherLine(LineId(line), line);
+    progress.Report(in);
+  }
+}
+
+void IntermediateCleaner::GatherLine(int id, const std::string& line) {
+  if (id == kPositionId) {
+    const int position = LinePosition(line);
+    if (position == previous) return;
+    rails.SwitchEvaluation(previous, pairs);
+    previous = position;
+  } else if (id == kSignalId || id == kSigId) {
+    if (!IsCountedSignal(line)) return;
+    sigstack.push_back(previous - lastsignal);
+    lastsignal = previous;
+  } else if (IsRailCommand(id)) {
+    rails.RailUpdate(id, line);
+  } else if (id == kStaId || id == kStationId) {
+    RecordStation(line);
+  }
+}
+
+// An arrival or departure that is not a time (such as "P", passing) takes the other one; a
+// station with neither is not recorded.
+void IntermediateCleaner::RecordStation(const std::string& line) {
+  float arrive = GetCmdParameter(line, 2);
+  float depart = GetCmdParameter(line, 3);
+  if (arrive == 0) arrive = depart;
+  if (depart == 0) depart = arrive;
+  if (arrive == 0 && depart == 0) return;
+  s_pos.push_back(previous);
+  s_arrive.push_back(arrive);
+  s_depart.push_back(depart);
+}
+
+void IntermediateCleaner::BetweenPasses() {
+  in.setpos(0, 0);
+  // The first entry is the distance of the first counted signal from position 0.
+  sigindex = sigstack.empty() ? 0 : 1;
+  log("searching paths");
+  paths = FindPaths(pairs);
+  log("search complete");
+  previous = -1;
+}
+
+void IntermediateCleaner::SecondPass() {
+  std::string line;
+  while (in.getline(line, kLineBufferSize, true)) {
+    CleanLine(LineId(line), line);
+    progress.Report(in);
+  }
+}
+
+void IntermediateCleaner::CleanLine(int id, const std::string& line) {
+  if (id >= kFirstSectionId && id <= kLastSectionId) {
+    current = id;
+    pending = id;
+    return;
+  }
+  if (id >= kFirstPrefixId && id <= kLastPrefixId) {
+    pending = id - kPrefixToSection;
+    return;
+  }
+  if (id == kCommentId || id == kDeveloperIdId) return;
+  if (id == kPositionId) {
+    const int position = LinePosition(line);
+    if (position == previous) return;
+    if (global.showerrors && previous > position) {
+      ErrorMessage("Wrong distance order", Format("%d -> %d", previous, position));
+    }
+    while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == position) {
+      WritePathRecord(&out, paths.fp_starttrk[pathindex], paths.fp_alongtrk[pathindex]);
+      ++pathindex;
+    }
+    WriteStationLeg(position);
+    previous = position;
+  } else if ((id == kSignalId || id == kSigId) && IsCountedSignal(line)) {
+    WriteSignalDistanceRecord(&out, sigindex < sigstack.size() ? sigstack[sigindex++] : 0);
+  }
+  WriteLine(line);
+}
+
+// The leg from the first station not yet written, when it stands at position and another
+// station follows it. A leg that runs past midnight takes the day's seconds into its duration.
+void IntermediateCleaner::WriteStationLeg(int position) {
+  const size_t next = stationindex + 1;
+  if (next >= s_pos.size() || s_pos[stationindex] != position) return;
+  const int departure = BVETime2Sec(s_depart[stationindex]);
+  int duration = BVETime2Sec(s_arrive[next]) - departure;
+  if (duration < 0) duration += kSecondsPerDay;
+  WriteStationLegRecord(&out, departure, s_pos[next], duration);
+  stationindex = next;
+}
+
+// A namespace prefix moves only the one line behind it into its section; the section of the
+// surrounding block is written again before the next line of that block. A line before any
+// section needs no section line.
+void IntermediateCleaner::WriteLine(const std::string& line) {
+  if (pending != kNoSection && emitted != pending) {
+    WriteCommand(&out, pending, nullptr);
+    emitted = pending;
+  }
+  out.putstring(line);
+  pending = current;
+}
+
+}  // namespace
+
+void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress) {
+  log("CleanIntFile started");
+  if (!fs) return;
+  auto out = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  bool found_paths = false;
+  {
+    IntermediateCleaner cleaner(*fs, *out, progress);
+    fs->setread(true);
+    fs->setpos(0, 0);
+    log("entering loop");
+    cleaner.FirstPass();
+    cleaner.BetweenPasses();
+    cleaner.SecondPass();
+    log("ending loop");
+    found_paths = cleaner.HasFoundPaths();
+  }
+  for (const char* released :
+       {"del sigstack", "del p_startpos", "del p_starttrk", "del p_alongtrk", "del s_pos",
+        "del s_arrive", "del s_depart", "del t_pos", "del t_index", "del t_cmd"}) {
+    log(released);
+  }
+  for (const char* list : {"fp_startpos", "fp_starttrk", "fp_alongtrk"}) {
+    log(Format("%s %s", found_paths ? "del" : "skip", list));
+  }
+  for (const char* released : {"del line", "del params", "del track", "del prevtturn"}) {
+    log(released);
+  }
+  fs = std::move(out);
+  log("del fs");
+  log("exiting CleanIntFile");
+}
+
+}  // namespace korvex
