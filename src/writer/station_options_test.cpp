@@ -1,0 +1,139 @@
+#include "writer/station_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/text.h"
+#include "writer/writer_test_fixture.h"
+
+namespace korvex {
+namespace {
+
+using StationOptionsTest = WriterTest;
+
+Stack Parameters(const std::vector<std::string>& texts) {
+  Stack params;
+  for (const std::string& text : texts) params.PushE(text);
+  return params;
+}
+
+std::vector<std::string> Texts(Stack& params) {
+  std::vector<std::string> texts;
+  std::string text;
+  while (!params.IsEmpty()) {
+    params.PopString(text, true, -1);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+std::vector<std::string> Station(RunState& state, const std::vector<std::string>& texts) {
+  Stack params = Parameters(texts);
+  HandleStation(state, params);
+  return Texts(params);
+}
+
+std::string Drawn(int range, int base) { return std::to_string(Random() % range + base); }
+
+TEST_F(StationOptionsTest, TrainFolderAccuracyAndAdhesionFollowTheOptions) {
+  const std::vector<IntermediateLine> lines = {
+      {2, nullptr}, {24, "Old"}, {6, nullptr}, {0, "0"}, {63, "2"}, {67, "100"}, {0, "25"},
+      {67, "120"},
+  };
+  struct {
+    int trackquality;
+    int adhesion;
+  } const cases[] = {{0, 653}, {1, 654}, {0, 655}, {0, 657}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.adhesion);
+    global.trackquality = c.trackquality;
+    global.adhesion = c.adhesion;
+    SeedRandom(kTestSeed);
+    std::string accuracy = c.trackquality ? Drawn(4, 1) : "2";
+    std::string adhesion1 = "100";
+    std::string adhesion2 = "120";
+    if (c.adhesion == 654) {
+      adhesion1 = Drawn(206, 50);
+      adhesion2 = Drawn(206, 50);
+    } else if (c.adhesion != 653) {
+      adhesion1 = adhesion2 = c.adhesion == 655 ? "255" : "50";
+    }
+    SeedRandom(kTestSeed);
+    EXPECT_EQ(Convert(lines),
+              Route({"", "with train", ".folder Train,", "with track",
+                     "0,.accuracy " + accuracy + ",.adhesion " + adhesion1 + ",",
+                     "25,.adhesion " + adhesion2 + ",", kDeveloperLine}));
+  }
+}
+
+TEST_F(StationOptionsTest, EveryOptionDrawsInTheOrderOfTheStationsParameters) {
+  global.starteraspect = 1;
+  global.stationwait = 1;
+  global.stationjam = 1;
+  RunState state;
+  SeedRandom(kTestSeed);
+  std::string red = Drawn(2, 0);
+  std::string stop = std::to_string(std::max(10 + Random() % 41 - 20, 5));
+  std::string ratio = Drawn(240, 10);
+  std::string terminusstop = std::to_string(30 + Random() % 41 - 20);
+  std::string terminusratio = Drawn(240, 10);
+  std::string ninered = Drawn(2, 0);
+  std::string ninestop = std::to_string(30 + Random() % 41 - 20);
+  int following = Random();
+  SeedRandom(kTestSeed);
+  EXPECT_EQ(Station(state, {"Main", "P", "10.3000", "0", "1", "0", "ATS", "", "10", "50", "x.wav"}),
+            (std::vector<std::string>{"Main", "P", "10.3000", "0", "1", red, "ATS", "", stop, ratio,
+                                      "x.wav"}));
+  // A terminus keeps its forced red signal; its departure mark is written unchanged.
+  EXPECT_EQ(Station(state, {"End", "10.40", "T", "0", "1", "1", "ATS", "", "30", "50"}),
+            (std::vector<std::string>{"End", "10.4000", "T", "0", "1", "1", "ATS", "",
+                                      terminusstop, terminusratio}));
+  // Nine parameters: no passenger ratio is added.
+  EXPECT_EQ(Station(state, {"Mid", "10.50", "10.51", "L", "1", "0", "ATS", "s.wav", "30"}),
+            (std::vector<std::string>{"Mid", "10.5000", "10.5100", "0", "1", ninered, "ATS",
+                                      "s.wav", ninestop}));
+  // Five parameters, or four: nothing is drawn or added.
+  EXPECT_EQ(Station(state, {"Five", "11.00", "11.01", "0", "1"}),
+            (std::vector<std::string>{"Five", "11.0000", "11.0100", "0", "1"}));
+  EXPECT_EQ(Station(state, {"Four", "11.00", "11.01", "0"}),
+            (std::vector<std::string>{"Four", "11.00", "11.01", "0"}));
+  EXPECT_EQ(Random(), following) << "no draws beyond those above";
+}
+
+TEST_F(StationOptionsTest, StopDurationsVaryWithinTheirBounds) {
+  global.stationwait = 1;
+  RunState state;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SeedRandom(seed);
+    for (const auto& [given, low, high] : {std::tuple{30, 10, 50}, std::tuple{10, 5, 30}}) {
+      std::vector<std::string> station =
+          Station(state, {"S", "9.00", "9.01", "0", "1", "0", "ATS", "", std::to_string(given)});
+      int stop = TextToInt(station[8]);
+      EXPECT_GE(stop, low);
+      EXPECT_LE(stop, high);
+    }
+  }
+}
+
+TEST_F(StationOptionsTest, StationTimesFollowTheTimetableFromTheFirstTimeMet) {
+  const std::vector<IntermediateLine> lines = {
+      {6, nullptr},
+      {0, "0"},
+      {75, "Start;P;10.00;0;1"},
+      {0, "1000"},
+      {76, "Next;10.0930;10.10;0;1"},
+  };
+  EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;10.0000;0;1,",
+                                   "1000,.station Next;10.0930;10.1000;0;1,", kDeveloperLine}));
+  global.timetablemode = 711;
+  global.starttime = 16 * 3600 + 30 * 60;
+  EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;16.3000;0;1,",
+                                   "1000,.station Next;16.3930;16.4000;0;1,", kDeveloperLine}));
+}
+
+}  // namespace
+}  // namespace korvex
