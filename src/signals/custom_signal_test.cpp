@@ -1,7 +1,10 @@
 #include "signals/custom_signal.h"
 
+#include <filesystem>
+
 #include "core/buffered_file.h"
 #include "directives/interpreter.h"
+#include "signals/signal_system.h"
 #include "signals/signals_test_fixture.h"
 
 namespace korvex {
@@ -59,6 +62,21 @@ TEST_F(CustomSignalTest, AFilledInTemplateIsCutAtTheWorkingBuffer) {
   const std::string label(5000, 'n');
   sigsys.signaldef = Marked("~n");
   EXPECT_EQ(Insert(3, &label, 0, -1, 1, true), std::string(kCustomSignalBufferSize, 'n'));
+}
+
+TEST_F(CustomSignalTest, TheDemoSystemWritesItsSignalsThroughItsTemplates) {
+  std::filesystem::copy(
+      std::filesystem::path(korvex::testing::SourceDir()) / "examples/demo/DemoLights",
+      std::filesystem::path(work.path()) / "DemoLights");
+  sigsys.name = "Demo Lights";
+  sigsys.customsignals = true;
+  ASSERT_TRUE(ReadSignalSystemDefinition());
+  const std::string home = "home";
+  EXPECT_EQ(Insert(2, &home, 0, -1, 1, true), ".sig 2;home;0.000000;-1.000000;1,");
+  EXPECT_EQ(Insert(4, &home, 1.5f, 2, 0, true), ".sig 3;home;1.500000;2.000000;0,");
+  EXPECT_EQ(Insert(0, nullptr, 3, -1, 0, false), ".relay 3.000000;-1.000000,");
+  EXPECT_EQ(sigsys.speeds, ".signal(0) 0,.signal(1) 40,.signal(2) 70,.signal(3) 100,");
+  EXPECT_TRUE(ui.entries.empty());
 }
 
 }  // namespace
