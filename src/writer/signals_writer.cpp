@@ -104,13 +104,13 @@ bool HandleRelay(RunState& s, Stack& params) {
 void WritePrecedingTrain(RunState& s) {
   if (global.signalling == kNoSignalling || s.reftime == -1) return;
   int offset = RandomOffset();
-  // A leg without length has only its start time.
-  double along = 0;
+  // No time can be interpolated on a leg without length (also before any leg record): the
+  // preceding train gets no entry here.
   long long length = static_cast<long long>(s.legendpos) - s.legstartpos;
-  if (length != 0) {
-    along = s.legduration * static_cast<double>(static_cast<long long>(s.pos) - s.legstartpos) /
-            static_cast<double>(length);
-  }
+  if (length == 0) return;
+  double along = s.legduration *
+                 static_cast<double>(static_cast<long long>(s.pos) - s.legstartpos) /
+                 static_cast<double>(length);
   WritePretrainAt(s, SaturatingInt(s.legstarttime + along + offset));
 }
 

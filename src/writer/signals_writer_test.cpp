@@ -1,0 +1,177 @@
+#include "writer/signals_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/bve_time.h"
+#include "writer/writer_test_fixture.h"
+
+namespace korvex {
+namespace {
+
+using SignalsWriterTest = WriterTest;
+
+std::string Time(int seconds) {
+  std::string text;
+  Sec2BVETime(text, seconds);
+  return text;
+}
+
+std::vector<std::string> Texts(Stack& params) {
+  std::vector<std::string> texts;
+  std::string text;
+  while (!params.IsEmpty()) {
+    params.PopString(text, true, -1);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// A station at 0 whose leg runs 1000 m to the next one, two minutes from 10:01.
+const std::vector<IntermediateLine> kTimetabledRoute = {
+    {1, nullptr},
+    {19, "120"},
+    {6, nullptr},
+    {-2, "3;36060;1000;120"},
+    {0, "0"},
+    {75, "A;10.00;10.01;0;1"},
+    {0, "500"},
+    {-2, "0;850"},
+    {69, "3;A1"},
+    {92, "10.05"},
+    {0, "750"},
+    {97, "3;0;1"},
+};
+
+TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays) {
+  EXPECT_EQ(Convert(kTimetabledRoute),
+            Route({"", "with route", "route.runinterval 120", "with track",
+                   "0,.sta A;10.0000;10.0100;0;1,", "500,.signal 3;A1,.pretrain 10.05,",
+                   "750,.sigf 3;0;1,", kDeveloperLine}));
+  global.timetablemode = 712;
+  global.starttime = 36000;
+  EXPECT_EQ(Convert(kTimetabledRoute),
+            Route({"", "with route", "route.runinterval 120", "with track",
+                   "0,.sta A;10.0000;10.0100;0;1,", "500,.signal 3;A1,", "750,.sigf 3;0;1,",
+                   kDeveloperLine}));
+}
+
+TEST_F(SignalsWriterTest, RandomSignallingWritesAPrecedingTrainAtEverySignal) {
+  global.signalling = 651;
+  // 500 m into the leg is a minute into it, 750 m ninety seconds.
+  int first = 36120 + Random() % 241 - 300;
+  int second = 36150 + Random() % 241 - 300;
+  SeedRandom(kTestSeed);
+  EXPECT_EQ(Convert(kTimetabledRoute),
+            Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+                   "500,.pretrain " + Time(first) + ",.signal 3;A1,",
+                   "750,.pretrain " + Time(second) + ",.sigf 3;0;1,", kDeveloperLine,
+                   "with track", "2750,.pretrain " + Time(36060 + 120 + 60) + ","}));
+}
+
+TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
+  struct {
+    int signalling;
+    int earliest;
+    int latest;
+  } const cases[] = {{651, -300, -60}, {652, -300, 20}, {656, -240, 120}};
+  for (const auto& c : cases) {
+    global.signalling = c.signalling;
+    int seen_earliest = 1000;
+    int seen_latest = -1000;
+    for (int i = 0; i < 2000; ++i) {
+      BufferedFile out(64);
+      RunState state;
+      state.output = &out;
+      state.reftime = 36000;
+      state.legstarttime = 43200;
+      state.legendpos = 1000;
+      WritePrecedingTrain(state);
+      ASSERT_EQ(out.text().rfind(".pretrain ", 0), 0u);
+      int offset = BVETime2Sec(out.text().substr(10)) - 43200;
+      EXPECT_GE(offset, c.earliest);
+      EXPECT_LE(offset, c.latest);
+      seen_earliest = std::min(seen_earliest, offset);
+      seen_latest = std::max(seen_latest, offset);
+    }
+    EXPECT_EQ(seen_earliest, c.earliest);
+    EXPECT_EQ(seen_latest, c.latest);
+  }
+}
+
+TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
+  global.signalling = 656;
+  const std::vector<IntermediateLine> lines = {
+      {6, nullptr},
+      {0, "0"},
+      {69, "3;S0"},
+      {0, "100"},
+      {75, "S;10.00;10.01;0;1"},
+      {0, "200"},
+      {70, "2;S1"},
+  };
+  // The signal after the station has a time to start from, but no leg to interpolate on.
+  EXPECT_EQ(Convert(lines),
+            Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.0000;10.0100;0;1,",
+                   "200,.sig 2;S1,", kDeveloperLine, "with track",
+                   "2200,.pretrain 0.0100,"}));
+}
+
+TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {
+  global.sigdistances = 1;
+  EXPECT_EQ(Convert({{6, nullptr}, {0, "0"}, {-2, "0;850"}, {69, "3;A1"}, {-2, "0;0"},
+                     {70, "2;B;1.5;0.5;0;extra"}}),
+            Route({"", "with track",
+                   "0,.signal 3;A1$chr(13)850m >;0.000000;-1.000000;1,"
+                   ".sig 2;B$chr(13)0m >;1.500000;0.500000;0;extra,",
+                   kDeveloperLine}));
+}
+
+TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
+  RunState state;
+  state.curtrk = 2;
+  state.track[2].x = 3.8f;
+  state.track[2].y = 0.5f;
+  struct {
+    std::vector<std::string> given;
+    std::vector<std::string> written;
+  } const signals[] = {
+      {{}, {"3", "", "0.000000", "-1.000000", "1"}},
+      {{"3", "A", "2", "-1"}, {"3", "A", "-1.800000", "-1.000000", "1"}},
+      {{"3", "A", "0", "1.5", "2"}, {"3", "A", "-3.800000", "1.000000", "2"}},
+  };
+  for (const auto& c : signals) {
+    Stack params;
+    for (const std::string& p : c.given) params.PushE(p);
+    EXPECT_TRUE(HandleSignal(state, params));
+    EXPECT_EQ(Texts(params), c.written);
+  }
+  Stack relay;
+  relay.PushE("0");
+  relay.PushE("-1");
+  EXPECT_TRUE(HandleRelay(state, relay));
+  EXPECT_EQ(Texts(relay), (std::vector<std::string>{"0.000000", "-1.000000"}));
+}
+
+TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
+  sigsys.customsignals = true;
+  sigsys.signaldef = "\xA7s\xA7" "a\xA7p\xA7n\xA7p\xA7x\xA7p\xA7y\xA7p\xA7t\xA7" "e";
+  sigsys.relaydef = "\xA7r\xA7x\xA7p\xA7y\xA7" "e";
+  sigsys.speeds = "\r\nwith route\r\n.signal(0) 0,";
+  global.signalling = 652;
+  int offset = Random() % 321 - 300;
+  SeedRandom(kTestSeed);
+  EXPECT_EQ(Convert({{1, nullptr}, {18, "0;25"}, {6, nullptr}, {-2, "3;36060;1000;120"},
+                     {0, "0"}, {75, "A;10.00;10.01;0;1"}, {0, "500"}, {69, "3;home;2.5"},
+                     {71, "1"}}),
+            Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+                   "500,.sig 3;home;2.500000;-1.000000;1,.pretrain " + Time(36120 + offset) +
+                       ",.relay 1.000000;-1.000000,",
+                   kDeveloperLine, "with track", "2500,.pretrain " + Time(36240) + ",",
+                   "with route", ".signal(0) 0,"}));
+}
+
+}  // namespace
+}  // namespace korvex
