@@ -189,6 +189,10 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
     if (global.showerrors && previous > position) {
       ErrorMessage("Wrong distance order", Format("%d -> %d", previous, position));
     }
+    // Switch points of a position that has no position line of its own (rails laid before the
+    // first position of the route) have no place to be written; they must not hold back the ones
+    // behind them.
+    while (pathindex < paths.Count() && paths.fp_startpos[pathindex] < position) ++pathindex;
     while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == position) {
       WritePathRecord(&out, paths.fp_starttrk[pathindex], paths.fp_alongtrk[pathindex]);
       ++pathindex;

@@ -75,6 +75,10 @@ const CleaningCase kCleaningCases[] = {
     {"RailCommandsAfterTheLastPositionAreNotEvaluated",
      {"6:", "0:0", "59:1;0;0", "0:100", "60:1;0;0"},
      {"-2:1;0;0", "6:", "0:0", "59:1;0;0", "0:100", "60:1;0;0"}},
+    // The switch point at the start, where no position line stands, is left out.
+    {"SwitchPointWithoutPositionLineDoesNotHoldBackTheOthers",
+     {"6:", "59:1;0;0", "0:100", "60:1;0;0", "0:200"},
+     {"6:", "59:1;0;0", "-2:1;0;0", "-2:1;1;0", "0:100", "60:1;0;0", "0:200"}},
     // Rail 3 leaves the main rail at 500 and joins it again at 900.
     {"PathExample",
      {"6:", "0:500", "59:3;0;0", "0:600", "60:3;1;0", "0:700", "60:3;2;0", "0:800", "60:3;1;0",
