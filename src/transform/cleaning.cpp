@@ -94,7 +94,8 @@ class IntermediateCleaner {
   BufferedFile& out;
   PassProgress progress;
 
-  int previous = 0;  // the last position read
+  int previous = 0;           // the last position read
+  bool zeroposition = false;  // a position line of 0 was read
   int lastsignal = 0;
   // For each counted signal its distance from the one before (the first from position 0); from
   // the second pass on, the distance to the next one from sigindex on.
@@ -127,6 +128,7 @@ void IntermediateCleaner::FirstPass() {
 void IntermediateCleaner::GatherLine(int id, const std::string& line) {
   if (id == kPositionId) {
     const int position = LinePosition(line);
+    if (position == 0) zeroposition = true;
     if (position == previous) return;
     rails.SwitchEvaluation(previous, pairs);
     previous = position;
@@ -162,6 +164,13 @@ void IntermediateCleaner::BetweenPasses() {
   paths = FindPaths(pairs);
   log("search complete");
   previous = -1;
+  // Rails and stations before the first position line belong to position 0. When no position
+  // line of 0 follows, their records have no line to stand before; they are left out, so that
+  // they do not hold back the records behind them. Those of position 0 come first in both lists.
+  if (!zeroposition) {
+    while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == 0) ++pathindex;
+    while (stationindex < s_pos.size() && s_pos[stationindex] == 0) ++stationindex;
+  }
 }
 
 void IntermediateCleaner::SecondPass() {
@@ -189,10 +198,6 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
     if (global.showerrors && previous > position) {
       ErrorMessage("Wrong distance order", Format("%d -> %d", previous, position));
     }
-    // Switch points of a position that has no position line of its own (rails laid before the
-    // first position of the route) have no place to be written; they must not hold back the ones
-    // behind them.
-    while (pathindex < paths.Count() && paths.fp_startpos[pathindex] < position) ++pathindex;
     while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == position) {
       WritePathRecord(&out, paths.fp_starttrk[pathindex], paths.fp_alongtrk[pathindex]);
       ++pathindex;

@@ -75,10 +75,19 @@ const CleaningCase kCleaningCases[] = {
     {"RailCommandsAfterTheLastPositionAreNotEvaluated",
      {"6:", "0:0", "59:1;0;0", "0:100", "60:1;0;0"},
      {"-2:1;0;0", "6:", "0:0", "59:1;0;0", "0:100", "60:1;0;0"}},
-    // The switch point at the start, where no position line stands, is left out.
-    {"SwitchPointWithoutPositionLineDoesNotHoldBackTheOthers",
+    // Records of the start, where no position line stands, are left out.
+    {"SwitchPointBeforeTheFirstPositionDoesNotHoldBackTheOthers",
      {"6:", "59:1;0;0", "0:100", "60:1;0;0", "0:200"},
      {"6:", "59:1;0;0", "-2:1;0;0", "-2:1;1;0", "0:100", "60:1;0;0", "0:200"}},
+    {"StationBeforeTheFirstPositionDoesNotHoldBackTheOthers",
+     {"6:", "75:A;10.0000;10.0100", "0:100", "75:B;10.0500;10.0600", "0:200",
+      "75:C;10.1000;10.1100"},
+     {"6:", "75:A;10.0000;10.0100", "-2:3;36360;200;240", "0:100", "75:B;10.0500;10.0600", "0:200",
+      "75:C;10.1000;10.1100"}},
+    // With a position line of 0 later on, the records of 0 are written before it.
+    {"RecordsOfTheStartWaitForALaterPositionZero",
+     {"6:", "59:1;0;0", "0:100", "0:0", "0:200"},
+     {"6:", "59:1;0;0", "0:100", "-2:1;0;0", "0:0", "0:200"}},
     // Rail 3 leaves the main rail at 500 and joins it again at 900.
     {"PathExample",
      {"6:", "0:500", "59:3;0;0", "0:600", "60:3;1;0", "0:700", "60:3;2;0", "0:800", "60:3;1;0",
