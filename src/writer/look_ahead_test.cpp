@@ -18,16 +18,6 @@ BufferedFile AfterFirstLine(const std::vector<IntermediateLine>& lines) {
   return file;
 }
 
-std::vector<std::string> Popped(Stack& stack) {
-  std::vector<std::string> texts;
-  std::string text;
-  while (!stack.IsEmpty()) {
-    stack.PopString(text, true, -1);
-    texts.push_back(text);
-  }
-  return texts;
-}
-
 TEST(LookAheadTest, LineIdIsTheUnsignedTypeCharacterLess32) {
   EXPECT_EQ(LineId(" $1000\r\n"), 0);
   EXPECT_EQ(LineId("\x1e!1\r\n"), -2);
@@ -90,7 +80,7 @@ TEST(LookAheadTest, GetCmdTakesTheFirstTheLastOrRemovesThemAll) {
     int start = file.getpos();
     Stack out;
     EXPECT_TRUE(GetCmd(&file, &out, 64, c.all, c.remove, -1));
-    EXPECT_EQ(Popped(out), c.found);
+    EXPECT_EQ(Texts(out), c.found);
     EXPECT_EQ(file.getpos(), start);
     if (c.remove) {
       EXPECT_EQ(file.text(), Intermediate({{0, "100"}}) + "\n" + Intermediate({{65, "1"}}) + "\n" +
@@ -103,7 +93,7 @@ TEST(LookAheadTest, GetCmdFilterMatchesTheFirstParameter) {
   BufferedFile file = AfterFirstLine({{0, "100"}, {62, "1;4"}, {62, "0;6"}, {62, "0;8"}});
   Stack out;
   EXPECT_TRUE(GetCmd(&file, &out, 62, false, false, 0));
-  EXPECT_EQ(Popped(out), (std::vector<std::string>{"0", "6"}));
+  EXPECT_EQ(Texts(out), (std::vector<std::string>{"0", "6"}));
   EXPECT_FALSE(GetCmd(&file, &out, 62, false, false, 5));
   EXPECT_TRUE(out.IsEmpty());
 }

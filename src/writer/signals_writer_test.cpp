@@ -19,16 +19,6 @@ std::string Time(int seconds) {
   return text;
 }
 
-std::vector<std::string> Texts(Stack& params) {
-  std::vector<std::string> texts;
-  std::string text;
-  while (!params.IsEmpty()) {
-    params.PopString(text, true, -1);
-    texts.push_back(text);
-  }
-  return texts;
-}
-
 // A station at 0 whose leg runs 1000 m to the next one, two minutes from 10:01.
 const std::vector<IntermediateLine> kTimetabledRoute = {
     {1, nullptr},
@@ -143,14 +133,11 @@ TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
       {{"3", "A", "0", "1.5", "2"}, {"3", "A", "-3.800000", "1.000000", "2"}},
   };
   for (const auto& c : signals) {
-    Stack params;
-    for (const std::string& p : c.given) params.PushE(p);
+    Stack params = Parameters(c.given);
     EXPECT_TRUE(HandleSignal(state, params));
     EXPECT_EQ(Texts(params), c.written);
   }
-  Stack relay;
-  relay.PushE("0");
-  relay.PushE("-1");
+  Stack relay = Parameters({"0", "-1"});
   EXPECT_TRUE(HandleRelay(state, relay));
   EXPECT_EQ(Texts(relay), (std::vector<std::string>{"0.000000", "-1.000000"}));
 }

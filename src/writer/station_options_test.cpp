@@ -15,22 +15,6 @@ namespace {
 
 using StationOptionsTest = WriterTest;
 
-Stack Parameters(const std::vector<std::string>& texts) {
-  Stack params;
-  for (const std::string& text : texts) params.PushE(text);
-  return params;
-}
-
-std::vector<std::string> Texts(Stack& params) {
-  std::vector<std::string> texts;
-  std::string text;
-  while (!params.IsEmpty()) {
-    params.PopString(text, true, -1);
-    texts.push_back(text);
-  }
-  return texts;
-}
-
 std::vector<std::string> Station(RunState& state, const std::vector<std::string>& texts) {
   Stack params = Parameters(texts);
   HandleStation(state, params);

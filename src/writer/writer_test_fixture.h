@@ -7,6 +7,7 @@
 
 #include "core/buffered_file.h"
 #include "core/settings.h"
+#include "core/stack.h"
 #include "directives/user_tables.h"
 #include "platform/random.h"
 #include "platform/user_interface.h"
@@ -41,6 +42,24 @@ inline std::string Route(const std::vector<std::string>& lines) {
     text += lines[i];
   }
   return text;
+}
+
+// A parameter stack holding texts, the first on top, as GetParameters gives them.
+inline Stack Parameters(const std::vector<std::string>& texts) {
+  Stack params;
+  for (const std::string& text : texts) params.PushE(text);
+  return params;
+}
+
+// Every parameter left on a stack, top first, as texts.
+inline std::vector<std::string> Texts(Stack& params) {
+  std::vector<std::string> texts;
+  std::string text;
+  while (!params.IsEmpty()) {
+    params.PopString(text, true, -1);
+    texts.push_back(text);
+  }
+  return texts;
 }
 
 inline constexpr unsigned kTestSeed = 20240601;
