@@ -1,0 +1,200 @@
+#include "directives/pre_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/buffered_file.h"
+#include "core/diagnostics.h"
+#include "core/settings.h"
+#include "directives/directive_test_fixture.h"
+#include "directives/expansion_limits.h"
+#include "directives/user_tables.h"
+#include "platform/files.h"
+
+namespace korvex {
+namespace {
+
+// Stands in for the route reader's matcher of $rnd(a;b), $sub(n)=..., and $sub(n), reporting a
+// match the same way: the parameters with ";" between them, and the position left on the
+// construct's last character.
+int FakeMatcher(BufferedFile* file, bool csv, std::string& params, int first, int last) {
+  EXPECT_FALSE(csv);
+  EXPECT_EQ(first, kRandomConstructId);
+  EXPECT_EQ(last, kSubstituteUseId);
+  static const std::regex rnd(R"(^rnd\((-?\d+);(-?\d+)\))", std::regex::icase);
+  static const std::regex definition(R"(^sub\((\d+)\)=([^,\r\n]*),)", std::regex::icase);
+  static const std::regex use(R"(^sub\((\d+)\))", std::regex::icase);
+  const std::string rest = file->text().substr(static_cast<size_t>(file->getpos()));
+  std::smatch m;
+  int id = -3;
+  if (std::regex_search(rest, m, rnd)) {
+    params = m.str(1) + ";" + m.str(2);
+    id = kRandomConstructId;
+  } else if (std::regex_search(rest, m, definition)) {
+    params = m.str(1) + ";" + m.str(2);
+    id = kSubstituteDefinitionId;
+  } else if (std::regex_search(rest, m, use)) {
+    params = m.str(1);
+    id = kSubstituteUseId;
+  } else {
+    return id;
+  }
+  file->setpos(static_cast<int>(m.length(0)) - 1, 1);
+  return id;
+}
+
+class PrePassTest : public DirectiveTest {
+ protected:
+  void SetUp() override {
+    DirectiveTest::SetUp();
+    global.currentfolder = folder.path();
+    global.routefile = "route.csv";
+  }
+
+  // Runs the pre-pass on text; passes_ counts the passes it made.
+  std::string Expand(const std::string& text, bool success = true) {
+    DeleteFile(kLogFile);
+    auto file = Text(text);
+    EXPECT_EQ(PreProcessRoute(file, nullptr, FakeMatcher), success) << text;
+    std::string trace = folder.Read(kLogFile);
+    passes_ = 0;
+    for (size_t at = trace.find("PreProcessRoute started"); at != std::string::npos;
+         at = trace.find("PreProcessRoute started", at + 1)) {
+      ++passes_;
+    }
+    return file->text();
+  }
+
+  int passes_ = 0;
+};
+
+TEST_F(PrePassTest, InputToOutput) {
+  folder.Write("a.csv", "A#include<b.csv>");
+  folder.Write("b.csv", "B");
+  folder.Write("sub/b.csv", "SubB");
+  folder.Write("define.csv", "#definemacro<m>z#endmacro<>");
+  folder.Write("use.csv", "$sub(0)");
+  struct Case {
+    std::string in;
+    std::string out;
+    int passes;
+  };
+  const std::string body(kMaxMacroBodyLength, 'b');
+  const Case cases[] = {
+      {"With Track\r\n0,.RailStart 1;2;0;1,\r\n", "With Track\r\n0,.RailStart 1;2;0;1,\r\n", 1},
+      {"#include<a.csv>", "AB", 3},
+      {"#INCLUDE{a.csv}", "AB", 3},
+      // A route's "\" separates folders, and letter case need not match the disk.
+      {"#include<Sub\\B.CSV>x", "SubBx", 2},
+      {"x#notes<>text#include<missing.csv>#endnotes<>y", "xy", 1},
+      {"x#NOTES{}t#ENDNOTES{}y", "xy", 1},
+      {"x#notes<>never ends", "x", 1},
+      {"#notes x", "#notes x", 1},
+      {"#definemacro<m>abc#endmacro<>x#macro<m>", "xabc", 2},
+      {"#definemacro<m>long#endmacro<>#definemacro<m>s#endmacro<>#macro<m>", "s", 2},
+      // Not yet defined, but a file inserted earlier in the pass may define it.
+      {"#include<define.csv>#macro<m>", "z", 3},
+      // A body is cut at its limit; the character found there is lost.
+      {"#definemacro<m>" + body + "bb#endmacro<>#macro<m>", "b#endmacro<>" + body, 2},
+      {"#If{x}a#ELSE{}b#endif<>", "#if<x}a#else<>b#endif<>", 1},
+      {"#SetValue{a,#Rnd{1,2}}", "#setvalue<a,#rnd<1,2}}", 1},
+      {"#5", "#5", 1},
+      {"$rnd(3;1)", "3", 1},  // the first draw after seed 1 is 41
+      {"$sub(0)=a;b,x$sub(0)y$sub(0)", "xa;bya;b", 1},
+      {"$sub(0)=,x$sub(0)y", "xy", 1},
+      {"$sub(40)=x,", ",", 1},
+      {"$sub(40)", ")", 1},
+      {"cost$.x", "cost$.x", 1},
+      // Substitution lists live for one pass only.
+      {"$sub(0)=a,#include<use.csv>", "", 2},
+  };
+  for (const Case& c : cases) {
+    ResetUserVariables();
+    SeedRandom(1);
+    EXPECT_EQ(Expand(c.in), c.out) << c.in;
+    EXPECT_EQ(passes_, c.passes) << c.in;
+  }
+  EXPECT_TRUE(ui.entries.empty());
+}
+
+TEST_F(PrePassTest, ErrorsStopThePass) {
+  std::string fullmacros;
+  for (size_t i = 0; i < kUserTableSize; ++i) {
+    fullmacros += "#definemacro<m" + std::to_string(i) + ">#endmacro<>";
+  }
+  const std::string name31(31, 'n');
+  struct Case {
+    std::string in;
+    std::string out;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a#include<missing.csv>b", "a",
+       "Error: #include command, file not found.\n\n" + folder.path() + "/missing.csv"},
+      {"a#macro<m>#definemacro<m>x#endmacro<>", "a",
+       "Error: #macro command, macro with such name doesn't exist.\n\nm"},
+      {"a#definemacro<" + name31 + ">x#endmacro<>", "a",
+       "Error: #definemacro command, too long macro name.\n\n" + name31},
+      {"a" + fullmacros + "#definemacro<new>x#endmacro<>", "a",
+       "Error: #definemacro command, no macro with specified name and all macros already "
+       "used.\n\nnew"},
+  };
+  for (const Case& c : cases) {
+    ResetUserVariables();
+    ui.entries.clear();
+    EXPECT_EQ(Expand(c.in, false), c.out) << c.in;
+    EXPECT_EQ(passes_, 1) << c.in;
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.in;
+  }
+}
+
+TEST_F(PrePassTest, MacrosStayDefinedUntilTheTablesAreCleared) {
+  usermacro[0] = {"old", "kept"};
+  EXPECT_EQ(Expand("#macro<old>"), "kept");
+}
+
+TEST_F(PrePassTest, FileThatIncludesItselfStopsAfterThePassLimit) {
+  std::string path = folder.Write("self.csv", "x#include<self.csv>");
+  std::string out = Expand("#include<self.csv>", false);
+  EXPECT_EQ(passes_, kMaxPreProcessPasses);
+  EXPECT_EQ(out, std::string(kMaxPreProcessPasses, 'x') + "#include<self.csv>");
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_NE(ui.entries[0].text.find(std::to_string(kMaxPreProcessPasses) + " passes"),
+            std::string::npos);
+  EXPECT_NE(ui.entries[0].text.find(path), std::string::npos);
+}
+
+TEST_F(PrePassTest, InsertionsStopAtTheTextLimit) {
+  const int size = 4 * 1048576;
+  folder.Write("big.csv", std::string(size, 'b'));
+  std::string route;
+  for (int i = 0; i <= kMaxExpandedTextSize / size; ++i) route += "#include<big.csv>";
+  std::string out = Expand(route, false);
+  EXPECT_EQ(out.size(), static_cast<size_t>(kMaxExpandedTextSize / size * size));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_NE(ui.entries[0].text.find("#include command, the route would grow beyond"),
+            std::string::npos);
+}
+
+TEST_F(PrePassTest, SimulatorsOwnIncludeAndConditionsAreReportedOncePerRun) {
+  folder.Write("more.csv", "$If(1)");
+  const std::string route =
+      "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else #include<more.csv>";
+  std::string out = Expand(route);
+  EXPECT_EQ(out, "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else $If(1)");
+  ASSERT_EQ(ui.entries.size(), 2u);
+  const std::string where = "\n\n" + folder.path() + "/route.csv";
+  EXPECT_EQ(ui.entries[0].caption, "Warning");
+  EXPECT_EQ(ui.entries[0].text,
+            "The route uses the simulator's own $Include, which Korvex does not carry out: the "
+            "route may not play as intended." + where);
+  EXPECT_EQ(ui.entries[1].text,
+            "The route uses the simulator's own $If, $Else and $EndIf, which Korvex does not "
+            "carry out: the route may not play as intended." + where);
+}
+
+}  // namespace
+}  // namespace korvex
