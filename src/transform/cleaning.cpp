@@ -134,7 +134,7 @@ void IntermediateCleaner::GatherLine(int id, const std::string& line) {
     previous = position;
   } else if (id == kSignalId || id == kSigId) {
     if (!IsCountedSignal(line)) return;
-    sigstack.push_back(previous - lastsignal);
+    sigstack.push_back(SaturatingInt(static_cast<double>(previous) - lastsignal));
     lastsignal = previous;
   } else if (IsRailCommand(id)) {
     rails.RailUpdate(id, line);
