@@ -44,6 +44,7 @@ struct MatchCase {
   const char* params;
 };
 
+// clang-format off
 const MatchCase kMatchCases[] = {
     // A numeric rail index is the rail sound (25); anything else a rail structure (30).
     {Syntax::kCsv, ".Rail(1) 2,", 25, "1;2"},
@@ -88,6 +89,7 @@ const MatchCase kMatchCases[] = {
     {Syntax::kRw, "$sub(0)=a;b,", 101, "0;a;b"},
     {Syntax::kRw, "$Sub(0)", 102, "0"},
 };
+// clang-format on
 
 TEST(CommandMatcherTest, MatchesAndCaptures) {
   for (const MatchCase& c : kMatchCases) {

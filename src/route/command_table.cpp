@@ -155,8 +155,8 @@ const char* const rwcom[kCommandCount] = {KORVEX_COMMAND_ROWS(KORVEX_RW)};
 const char* const cleancom[kCommandCount] = {KORVEX_COMMAND_ROWS(KORVEX_CLEAN)};
 
 const char* const freeobjkeyword[kFreeObjKeywordCount] = {
-    "train", "treno", "matrotabil", "zug", "juna", "vehicle",
-    "engineer", "clag", "wagon", "coach", "sd40", "car",
+    "train",    "treno", "matrotabil", "zug",   "juna", "vehicle",
+    "engineer", "clag",  "wagon",      "coach", "sd40", "car",
 };
 
 #undef KORVEX_CLEAN

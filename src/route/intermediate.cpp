@@ -9,7 +9,9 @@
 namespace korvex {
 namespace {
 
-int Byte(char c) { return static_cast<unsigned char>(c); }
+int Byte(char c) {
+  return static_cast<unsigned char>(c);
+}
 
 void WriteField(BufferedFile* file, std::string& text) {
   if (text.size() > kMaxFieldLength) text.resize(kMaxFieldLength);

@@ -121,7 +121,8 @@ TEST(IntermediateTest, GetParametersStopsWhereTheLineEnds) {
 
 TEST(IntermediateTest, FieldsAreCutToTheLongestFieldText) {
   const std::string field(kMaxFieldLength + 10, 'f');
-  EXPECT_EQ(Fields(Line(24, field.c_str())), (std::vector<std::string>{field.substr(0, kMaxFieldLength)}));
+  EXPECT_EQ(Fields(Line(24, field.c_str())),
+            (std::vector<std::string>{field.substr(0, kMaxFieldLength)}));
 }
 
 }  // namespace
