@@ -30,7 +30,7 @@ run --train DemoTrain --answer yes --alt-path-chance 100 --signalling medium "$r
 echo "-> $demo/$route/kvxtemp.csv"
 run --train DemoTrain --chart "$route/demo.csv"
 echo "-> $demo/chart.html"
-run --train DemoTrain --start --signal-system DemoLights "$route/demo.csv"
+run --train DemoTrain --start --signal-system "Demo Lights" "$route/demo.csv"
 echo "-> $demo/$route/kvxtemp.csv, and the stand-in simulator recorded:"
 cat bve/launched.txt 2>/dev/null || echo "(nothing)"
 echo

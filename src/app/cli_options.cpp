@@ -167,8 +167,12 @@ bool ApplyCliOptions(const CliOptions& options, std::string& reason) {
     global.timetablemode = mode;
     global.starttime = LeavingStartTime(mode, t, global.starttime);
   }
-  if (options.signalSystem && !ApplySignalSystem(*options.signalSystem, reason)) return false;
-  return true;
+  if (options.signalSystem) return ApplySignalSystem(*options.signalSystem, reason);
+  // As the options dialog takes it over: the stored system when it is installed, else none.
+  SignalSystemList installed = FillSignalSystemsList();
+  std::string stored = installed.selected >= 0 ? installed.names[installed.selected]
+                                               : std::string(kDefaultSignalSystem);
+  return ApplySignalSystem(stored, reason);
 }
 
 }  // namespace korvex

@@ -24,9 +24,10 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+// The korvex-cli of this build; KORVEX_CLI runs another one.
 std::string CliPath() {
   const char* cli = std::getenv("KORVEX_CLI");
-  return cli ? cli : "korvex-cli";
+  return cli ? cli : KORVEX_CLI_PATH;
 }
 
 }  // namespace

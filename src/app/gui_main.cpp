@@ -1,0 +1,59 @@
+// korvex: the desktop application.
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "core/diagnostics.h"
+#include "gui/main_window.h"
+#include "gui/qt_user_interface.h"
+#include "platform/launcher.h"
+#include "platform/user_interface.h"
+#include "shell/processing_run.h"
+#include "shell/working_folder.h"
+
+namespace {
+
+bool HasEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Qt ends the program when it finds no display to open the window on; say why first.
+bool DisplayAvailable() {
+  return HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY") ||
+         HasEnvironment("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayAvailable()) {
+    korvex::TerminalUserInterface terminal;
+    terminal.ShowMessage("Error!", "Window Creation Failed!", korvex::MessageIcon::kWarning);
+    return 0;
+  }
+  QApplication application(argc, argv);
+  // Qt adopts the user's locale; routes are written with the C locale's decimal point.
+  std::setlocale(LC_NUMERIC, "C");
+  korvex::QtUserInterface ui;
+  korvex::SetUserInterface(&ui);
+
+  std::string folder;
+  if (!korvex::EnterDesktopWorkingFolder(folder)) {
+    korvex::ErrorMessage("Could not use the working folder:", folder);
+  }
+  korvex::StartUp();
+
+  korvex::DetachedLauncher launcher;
+  int status = 0;
+  {
+    korvex::MainWindow window(&launcher);
+    window.show();
+    status = QApplication::exec();
+  }
+  korvex::SetUserInterface(nullptr);
+  return status;
+}

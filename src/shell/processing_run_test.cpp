@@ -1,0 +1,112 @@
+#include "shell/processing_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "platform/launcher.h"
+#include "platform/user_interface.h"
+#include "support/temp_folder.h"
+
+namespace korvex {
+namespace {
+
+class RecordingLauncher : public Launcher {
+ public:
+  bool Launch(const std::vector<std::string>& args) override {
+    launches.push_back(args);
+    return succeed;
+  }
+  std::vector<std::vector<std::string>> launches;
+  bool succeed = true;
+};
+
+class ProcessingRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    sigsys = {};
+    SetUserInterface(&ui);
+    folder.Write("routes/line.csv", "With Track\r\n0, .Height 1,\r\n100,\r\n");
+    folder.Write("out/kvxtemp.csv", "an earlier run's route");
+    folder.Write("log.txt", "an earlier run's log");
+    global.currentfolder = folder.path() + "/routes";
+    global.routefile = "line.csv";
+    global.routetype = 2;
+    global.trainname = "T";
+    global.routefolder = folder.path() + "/out";
+    global.tempcsv = global.routefolder + "/kvxtemp.csv";
+    global.bvefolder = "/sim";
+    global.bveexe = "bve.exe";
+  }
+  void TearDown() override { SetUserInterface(nullptr); }
+
+  testing::TempWorkFolder folder;
+  RecordingUserInterface ui;
+  RecordingLauncher launcher;
+};
+
+TEST_F(ProcessingRunTest, ProcessOnlyWritesTheRouteAndLaunchesNothing) {
+  EXPECT_TRUE(RunProcessing(kChoiceProcessOnly, nullptr, &launcher));
+  EXPECT_TRUE(launcher.launches.empty());
+  std::string route = folder.Read("out/kvxtemp.csv");
+  EXPECT_NE(route.find("route.developerid 58302697"), std::string::npos);
+  EXPECT_EQ(folder.Read("log.txt").find("an earlier run's log"), std::string::npos);
+  EXPECT_TRUE(ui.entries.empty());
+}
+
+TEST_F(ProcessingRunTest, TechChartWritesTheChartAndRemovesTheOldRoute) {
+  EXPECT_TRUE(RunProcessing(kChoiceTechChart, nullptr, &launcher));
+  EXPECT_TRUE(launcher.launches.empty());
+  EXPECT_FALSE(folder.Exists("out/kvxtemp.csv"));
+  EXPECT_TRUE(folder.Exists("chart.html"));
+  EXPECT_EQ(folder.Read("log.txt").find("an earlier run's log"), std::string::npos);
+}
+
+TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
+  for (int devmode : {0, 1}) {
+    launcher.launches.clear();
+    global.devmode = devmode;
+    EXPECT_TRUE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+    std::vector<std::string> expected{"/sim/bve.exe", global.tempcsv};
+    std::string line = "/sim/bve.exe \"" + global.tempcsv + "\"";
+    if (devmode) {
+      expected.push_back("/d=58302697");
+      line += " /d=58302697";
+    }
+    ASSERT_EQ(launcher.launches.size(), 1u);
+    EXPECT_EQ(launcher.launches[0], expected);
+    EXPECT_NE(folder.Read("log.txt").find(line + "\n"), std::string::npos) << line;
+  }
+}
+
+TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
+  launcher.succeed = false;
+  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n/sim/bve.exe");
+}
+
+TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
+  DetachedLauncher real;
+  global.bvefolder = folder.path() + "/nowhere";
+  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + folder.path() + "/nowhere/bve.exe");
+}
+
+TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {
+  global.routefile = "missing.csv";
+  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+  EXPECT_TRUE(launcher.launches.empty());
+  EXPECT_FALSE(folder.Exists("out/kvxtemp.csv"));
+  EXPECT_FALSE(folder.Exists("kvx.tmp"));
+  ASSERT_FALSE(ui.entries.empty());
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+}
+
+}  // namespace
+}  // namespace korvex
