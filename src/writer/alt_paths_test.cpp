@@ -30,8 +30,7 @@ std::vector<int> Positions(const std::string& route) {
     if (end == std::string::npos) end = route.size();
     std::string line = route.substr(start, end - start);
     size_t comma = line.find(',');
-    if (comma != std::string::npos && comma > 0 &&
-        line.find_first_not_of("-0123456789") == comma) {
+    if (comma != std::string::npos && comma > 0 && line.find_first_not_of("-0123456789") == comma) {
       positions.push_back(TextToInt(line));
     }
     start = end + 2;
@@ -41,9 +40,8 @@ std::vector<int> Positions(const std::string& route) {
 
 // Rail 1 lies 4 m beside the main rail; at 100 the path may stay or change onto it.
 const std::vector<IntermediateLine> kSideRail = {
-    {6, nullptr},      {0, "0"},          {59, "1;4;0;2"}, {62, "0;1"}, {-2, "1;0;0"},
-    {-2, "1;0;1"},     {-2, "1;3;5"},     {0, "100"},      {0, "125"},  {60, "1;4"},
-    {0, "150"},
+    {6, nullptr},  {0, "0"},   {59, "1;4;0;2"}, {62, "0;1"}, {-2, "1;0;0"}, {-2, "1;0;1"},
+    {-2, "1;3;5"}, {0, "100"}, {0, "125"},      {60, "1;4"}, {0, "150"},
 };
 
 TEST_F(AltPathsTest, AtFullChanceThePathTakesTheSideRail) {
@@ -83,8 +81,8 @@ TEST_F(AltPathsTest, LongStepsOffTheMainRailAreSplitAtBlockBoundaries) {
                    ".railtype 0;0,",
                    "175,.railtype 0;0,.railtype 2;0,", "200,", kDeveloperLine}));
   // Back from rail 2 at 100: cut at the first boundary after it, where the block resets prevtrk.
-  EXPECT_EQ(Positions(Convert({{6, nullptr}, {-2, "1;0;2"}, {0, "75"}, {-2, "1;2;0"}, {0, "100"},
-                               {0, "200"}})),
+  EXPECT_EQ(Positions(Convert(
+                {{6, nullptr}, {-2, "1;0;2"}, {0, "75"}, {-2, "1;2;0"}, {0, "100"}, {0, "200"}})),
             (std::vector<int>{75, 100, 125, 200}));
 }
 

@@ -28,8 +28,8 @@ TEST(LookAheadTest, LineIdIsTheUnsignedTypeCharacterLess32) {
 
 TEST(LookAheadTest, GetTrkReadsTheRailsPositionFromThePositionGroup) {
   const std::vector<IntermediateLine> lines = {
-      {0, "100"}, {62, "2;7"}, {60, "2;3.5;0.5"}, {59, "1;9"}, {60, "2;4.5;1;3"},
-      {0, "125"}, {60, "2;9;9;9"},
+      {0, "100"},        {62, "2;7"}, {60, "2;3.5;0.5"}, {59, "1;9"},
+      {60, "2;4.5;1;3"}, {0, "125"},  {60, "2;9;9;9"},
   };
   struct {
     bool all;

@@ -19,9 +19,13 @@ constexpr int kRelocateTrains = 702;
 // A train object closer than this to the path (in metres, laterally) stands on it.
 constexpr float kOnPathDistance = 1.0f;
 
-bool IsRailIndex(int i) { return i >= 0 && i < kRailCount; }
+bool IsRailIndex(int i) {
+  return i >= 0 && i < kRailCount;
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool LooksLikeTrain(const std::string& name) {
   for (const char* keyword : freeobjkeyword) {

@@ -49,8 +49,8 @@ TEST_F(RailExchangeTest, RailCommandsAreWrittenFromTheRailOfThePath) {
     SCOPED_TRACE(c.given[0]);
     RunState state = OnRail(c.curtrk);
     Stack params = Parameters(c.given);
-    bool written = c.id == ids::kRailType ? HandleRailType(state, params)
-                                          : HandleRail(state, c.id, params);
+    bool written =
+        c.id == ids::kRailType ? HandleRailType(state, params) : HandleRail(state, c.id, params);
     EXPECT_TRUE(written);
     EXPECT_EQ(Texts(params), c.written);
   }

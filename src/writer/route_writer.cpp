@@ -31,7 +31,9 @@ constexpr int kTimetableLegRecord = 3;
 constexpr int kNoRecord = 4;
 constexpr int kFullProgress = 100;
 
-bool IsBlockBoundary(int position) { return position % kBlockLength == 0; }
+bool IsBlockBoundary(int position) {
+  return position % kBlockLength == 0;
+}
 
 void ReadMetaRecord(RunState& s, Stack& params) {
   switch (params.PopInt(kNoRecord, true)) {

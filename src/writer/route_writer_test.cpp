@@ -32,8 +32,8 @@ TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
 }
 
 TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {
-  const std::vector<IntermediateLine> meta = {{-2, "0;850"}, {-2, "1;0;3"}, {-2, "3;100;2000;60"},
-                                              {-2, "7"}, {-2, nullptr}};
+  const std::vector<IntermediateLine> meta = {
+      {-2, "0;850"}, {-2, "1;0;3"}, {-2, "3;100;2000;60"}, {-2, "7"}, {-2, nullptr}};
   EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine}));
   global.signalling = 651;
   EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine, "with track", "2000,.pretrain 0.0340,"}));
@@ -41,18 +41,18 @@ TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {
 
 TEST_F(RouteWriterTest, ClosingPretrainWithoutAnyLegIsAMinute) {
   global.signalling = 656;
-  EXPECT_EQ(Convert({{6, nullptr}, {0, "500"}}),
-            Route({"", "with track", "500,", kDeveloperLine, "with track", "2500,.pretrain 0.0100,"}));
+  EXPECT_EQ(Convert({{6, nullptr}, {0, "500"}}), Route({"", "with track", "500,", kDeveloperLine,
+                                                        "with track", "2500,.pretrain 0.0100,"}));
 }
 
 TEST_F(RouteWriterTest, LongParametersAreDecodedWholeAndCutAt510) {
   const std::string field500(500, 'l');
   const std::string field600(600, 'm');
   const std::string text = field500 + ";" + field600 + ";end";
-  EXPECT_EQ(Convert({{6, nullptr}, {0, "0"}, {90, text.c_str()}}),
-            Route({"", "with track", "0,.announce " + field500 + ";" + std::string(510, 'm') +
-                                         ";end,",
-                   kDeveloperLine}));
+  EXPECT_EQ(
+      Convert({{6, nullptr}, {0, "0"}, {90, text.c_str()}}),
+      Route({"", "with track", "0,.announce " + field500 + ";" + std::string(510, 'm') + ";end,",
+             kDeveloperLine}));
 }
 
 TEST_F(RouteWriterTest, ARouteLongerThanAPipelineBufferComesOutWhole) {

@@ -18,8 +18,8 @@ struct Track {
   float x = 0;  // lateral offset from the route's main rail, as the route last gave it
   float y = 0;  // height offset
   int railtype = 0;
-  bool active = false;   // laid by a railstart or rail command, not ended since
-  bool touched = false;  // set or repositioned during the current block
+  bool active = false;     // laid by a railstart or rail command, not ended since
+  bool touched = false;    // set or repositioned during the current block
   int wallstructure = -1;  // -1: no wall
   int walldirection = 0;
   int dikestructure = -1;  // -1: no dike
@@ -37,18 +37,18 @@ struct RunState {
   BufferedFile* input = nullptr;
   BufferedFile* output = nullptr;
 
-  int pos = 0;          // track position of the last position command
-  int prevpos = 0;      // the position before pos
-  int pendingpos = -1;  // target of a position command being split; -1: none
-  int curtrk = 0;       // the route's rail the player's path follows now
-  int prevtrk = 0;      // the rail the path followed when the current block began
+  int pos = 0;            // track position of the last position command
+  int prevpos = 0;        // the position before pos
+  int pendingpos = -1;    // target of a position command being split; -1: none
+  int curtrk = 0;         // the route's rail the player's path follows now
+  int prevtrk = 0;        // the rail the path followed when the current block began
   bool switched = false;  // the path changed rails during the current block
-  float turn = 0;       // lateral slope of the path over the current block
-  float lastturn = 0;   // and over the previous one
-  bool curving = false;  // a straight curve stands in for the route's curve
-  int curveradius = 0;  // radius of the last curve command, as the route gives it
-  int curvecant = 0;    // cant of the last curve command, after the tilting rule
-  int sigdist = 0;      // distance to the next counted signal
+  float turn = 0;         // lateral slope of the path over the current block
+  float lastturn = 0;     // and over the previous one
+  bool curving = false;   // a straight curve stands in for the route's curve
+  int curveradius = 0;    // radius of the last curve command, as the route gives it
+  int curvecant = 0;      // cant of the last curve command, after the tilting rule
+  int sigdist = 0;        // distance to the next counted signal
   // The current timetable leg: from legstartpos at legstarttime to legendpos legduration later.
   int legstartpos = 0;
   int legstarttime = 0;

@@ -62,9 +62,13 @@ void WritePretrainAt(RunState& s, long long seconds) {
 
 }  // namespace
 
-bool WritesAspectSpeeds() { return !sigsys.customsignals; }
+bool WritesAspectSpeeds() {
+  return !sigsys.customsignals;
+}
 
-bool WritesRunInterval() { return global.signalling == kNoSignalling; }
+bool WritesRunInterval() {
+  return global.signalling == kNoSignalling;
+}
 
 bool WritesRoutePretrain() {
   return global.signalling == kNoSignalling && global.timetablemode == kDefaultTimetable;
@@ -117,7 +121,8 @@ void WritePrecedingTrain(RunState& s) {
 void WriteClosingPrecedingTrain(RunState& s) {
   if (global.signalling == kNoSignalling) return;
   WriteValues(s.output, ids::kTrackSection);
-  int end = static_cast<int>(std::min<long long>(static_cast<long long>(s.pos) + kClosingDistance, INT_MAX));
+  int end = static_cast<int>(
+      std::min<long long>(static_cast<long long>(s.pos) + kClosingDistance, INT_MAX));
   WriteValues(s.output, ids::kPosition, end);
   WritePretrainAt(s, static_cast<long long>(s.legstarttime) + s.legduration + kClosingDelay);
 }

@@ -21,18 +21,12 @@ std::string Time(int seconds) {
 
 // A station at 0 whose leg runs 1000 m to the next one, two minutes from 10:01.
 const std::vector<IntermediateLine> kTimetabledRoute = {
-    {1, nullptr},
-    {19, "120"},
-    {6, nullptr},
-    {-2, "3;36060;1000;120"},
-    {0, "0"},
-    {75, "A;10.00;10.01;0;1"},
-    {0, "500"},
-    {-2, "0;850"},
-    {69, "3;A1"},
-    {92, "10.05"},
-    {0, "750"},
-    {97, "3;0;1"},
+    {1, nullptr}, {19, "120"},
+    {6, nullptr}, {-2, "3;36060;1000;120"},
+    {0, "0"},     {75, "A;10.00;10.01;0;1"},
+    {0, "500"},   {-2, "0;850"},
+    {69, "3;A1"}, {92, "10.05"},
+    {0, "750"},   {97, "3;0;1"},
 };
 
 TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays) {
@@ -57,8 +51,8 @@ TEST_F(SignalsWriterTest, RandomSignallingWritesAPrecedingTrainAtEverySignal) {
   EXPECT_EQ(Convert(kTimetabledRoute),
             Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
                    "500,.pretrain " + Time(first) + ",.signal 3;A1,",
-                   "750,.pretrain " + Time(second) + ",.sigf 3;0;1,", kDeveloperLine,
-                   "with track", "2750,.pretrain " + Time(36060 + 120 + 60) + ","}));
+                   "750,.pretrain " + Time(second) + ",.sigf 3;0;1,", kDeveloperLine, "with track",
+                   "2750,.pretrain " + Time(36060 + 120 + 60) + ","}));
 }
 
 TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
@@ -94,24 +88,22 @@ TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
 TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
   global.signalling = 656;
   const std::vector<IntermediateLine> lines = {
-      {6, nullptr},
-      {0, "0"},
-      {69, "3;S0"},
-      {0, "100"},
-      {75, "S;10.00;10.01;0;1"},
-      {0, "200"},
-      {70, "2;S1"},
+      {6, nullptr}, {0, "0"},     {69, "3;S0"}, {0, "100"}, {75, "S;10.00;10.01;0;1"},
+      {0, "200"},   {70, "2;S1"},
   };
   // The signal after the station has a time to start from, but no leg to interpolate on.
   EXPECT_EQ(Convert(lines),
             Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.0000;10.0100;0;1,",
-                   "200,.sig 2;S1,", kDeveloperLine, "with track",
-                   "2200,.pretrain 0.0100,"}));
+                   "200,.sig 2;S1,", kDeveloperLine, "with track", "2200,.pretrain 0.0100,"}));
 }
 
 TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {
   global.sigdistances = 1;
-  EXPECT_EQ(Convert({{6, nullptr}, {0, "0"}, {-2, "0;850"}, {69, "3;A1"}, {-2, "0;0"},
+  EXPECT_EQ(Convert({{6, nullptr},
+                     {0, "0"},
+                     {-2, "0;850"},
+                     {69, "3;A1"},
+                     {-2, "0;0"},
                      {70, "2;B;1.5;0.5;0;extra"}}),
             Route({"", "with track",
                    "0,.signal 3;A1$chr(13)850m >;0.000000;-1.000000;1,"
@@ -144,14 +136,25 @@ TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
 
 TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
   sigsys.customsignals = true;
-  sigsys.signaldef = "\xA7s\xA7" "a\xA7p\xA7n\xA7p\xA7x\xA7p\xA7y\xA7p\xA7t\xA7" "e";
-  sigsys.relaydef = "\xA7r\xA7x\xA7p\xA7y\xA7" "e";
+  sigsys.signaldef =
+      "\xA7s\xA7"
+      "a\xA7p\xA7n\xA7p\xA7x\xA7p\xA7y\xA7p\xA7t\xA7"
+      "e";
+  sigsys.relaydef =
+      "\xA7r\xA7x\xA7p\xA7y\xA7"
+      "e";
   sigsys.speeds = "\r\nwith route\r\n.signal(0) 0,";
   global.signalling = 652;
   int offset = Random() % 321 - 300;
   SeedRandom(kTestSeed);
-  EXPECT_EQ(Convert({{1, nullptr}, {18, "0;25"}, {6, nullptr}, {-2, "3;36060;1000;120"},
-                     {0, "0"}, {75, "A;10.00;10.01;0;1"}, {0, "500"}, {69, "3;home;2.5"},
+  EXPECT_EQ(Convert({{1, nullptr},
+                     {18, "0;25"},
+                     {6, nullptr},
+                     {-2, "3;36060;1000;120"},
+                     {0, "0"},
+                     {75, "A;10.00;10.01;0;1"},
+                     {0, "500"},
+                     {69, "3;home;2.5"},
                      {71, "1"}}),
             Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
                    "500,.sig 3;home;2.500000;-1.000000;1,.pretrain " + Time(36120 + offset) +

@@ -35,7 +35,8 @@ void ReplaceFirst(Stack& params, int value) {
 }
 
 int VariedStop(int stop) {
-  long long varied = static_cast<long long>(stop) + Random() % (2 * kStopVariation + 1) - kStopVariation;
+  long long varied =
+      static_cast<long long>(stop) + Random() % (2 * kStopVariation + 1) - kStopVariation;
   if (varied <= kShortestStop) return kShortestStop;
   return varied > INT_MAX ? INT_MAX : static_cast<int>(varied);
 }

@@ -21,12 +21,14 @@ std::vector<std::string> Station(RunState& state, const std::vector<std::string>
   return Texts(params);
 }
 
-std::string Drawn(int range, int base) { return std::to_string(Random() % range + base); }
+std::string Drawn(int range, int base) {
+  return std::to_string(Random() % range + base);
+}
 
 TEST_F(StationOptionsTest, TrainFolderAccuracyAndAdhesionFollowTheOptions) {
   const std::vector<IntermediateLine> lines = {
-      {2, nullptr}, {24, "Old"}, {6, nullptr}, {0, "0"}, {63, "2"}, {67, "100"}, {0, "25"},
-      {67, "120"},
+      {2, nullptr}, {24, "Old"}, {6, nullptr}, {0, "0"},
+      {63, "2"},    {67, "100"}, {0, "25"},    {67, "120"},
   };
   struct {
     int trackquality;
@@ -47,10 +49,9 @@ TEST_F(StationOptionsTest, TrainFolderAccuracyAndAdhesionFollowTheOptions) {
       adhesion1 = adhesion2 = c.adhesion == 655 ? "255" : "50";
     }
     SeedRandom(kTestSeed);
-    EXPECT_EQ(Convert(lines),
-              Route({"", "with train", ".folder Train,", "with track",
-                     "0,.accuracy " + accuracy + ",.adhesion " + adhesion1 + ",",
-                     "25,.adhesion " + adhesion2 + ",", kDeveloperLine}));
+    EXPECT_EQ(Convert(lines), Route({"", "with train", ".folder Train,", "with track",
+                                     "0,.accuracy " + accuracy + ",.adhesion " + adhesion1 + ",",
+                                     "25,.adhesion " + adhesion2 + ",", kDeveloperLine}));
   }
 }
 
@@ -74,8 +75,8 @@ TEST_F(StationOptionsTest, EveryOptionDrawsInTheOrderOfTheStationsParameters) {
                                       "x.wav"}));
   // A terminus keeps its forced red signal; its departure mark is written unchanged.
   EXPECT_EQ(Station(state, {"End", "10.40", "T", "0", "1", "1", "ATS", "", "30", "50"}),
-            (std::vector<std::string>{"End", "10.4000", "T", "0", "1", "1", "ATS", "",
-                                      terminusstop, terminusratio}));
+            (std::vector<std::string>{"End", "10.4000", "T", "0", "1", "1", "ATS", "", terminusstop,
+                                      terminusratio}));
   // Nine parameters: no passenger ratio is added.
   EXPECT_EQ(Station(state, {"Mid", "10.50", "10.51", "L", "1", "0", "ATS", "s.wav", "30"}),
             (std::vector<std::string>{"Mid", "10.5000", "10.5100", "0", "1", ninered, "ATS",

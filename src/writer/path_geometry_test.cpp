@@ -1,0 +1,134 @@
+#include "writer/path_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/text.h"
+#include "writer/writer_test_fixture.h"
+
+namespace korvex {
+namespace {
+
+using PathGeometryTest = WriterTest;
+using TextList = std::vector<std::string>;
+
+const char* const kChangeOntoRail1 =
+    ".wallend 1,.dikeend 1,.poleend 1,.wallend 0,.dikeend 0,.poleend 0,";
+
+TEST_F(PathGeometryTest, CurvesTakeTheTiltingRuleAndTheRadiusAlongThePath) {
+  const struct {
+    int tilting;
+    float offset;
+    TextList given;
+    TextList written;
+    int cant;
+  } cases[] = {
+      {1, 0, {"600", "100"}, {"600", "140"}, 140},     {1, 0, {"600", "5000"}, {"600", "100"}, 100},
+      {1, 0, {"600", "-4000"}, {"600", "-125"}, -125}, {1, 0, {"600", "0"}, {"600", "0"}, 0},
+      {1, 0, {"0", "100"}, {"0", "100"}, 100},         {0, 0, {"600"}, {"600", "0"}, 0},
+      {0, 3.8f, {"600", "0"}, {"597", "0"}, 0},        {0, 3.8f, {"-600"}, {"-603", "0"}, 0},
+      {0, 3.8f, {"0", "5", "x"}, {"0", "5", "x"}, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given[0] + (c.given.size() > 1 ? ";" + c.given[1] : ""));
+    global.tilting = c.tilting;
+    RunState state;
+    state.curtrk = 2;
+    state.track[2].x = c.offset;
+    Stack params = Parameters(c.given);
+    EXPECT_TRUE(HandleCurve(state, params));
+    EXPECT_EQ(Texts(params), c.written);
+    EXPECT_EQ(state.curveradius, TextToInt(c.given[0]));
+    EXPECT_EQ(state.curvecant, c.cant);
+  }
+}
+
+TEST_F(PathGeometryTest, MarkersAreHeldBackWhileAlternativePathsAreEnabled) {
+  const std::vector<IntermediateLine> lines = {
+      {6, nullptr}, {0, "1000"}, {84, "m.png;300"}, {0, "1100"}};
+  global.altpathchance = 0;
+  EXPECT_EQ(Convert(lines),
+            Route({"", "with track", "1000,.marker m.png;300,", "1100,", kDeveloperLine}));
+  global.altpathchance = 20;
+  EXPECT_EQ(Convert(lines),
+            Route({"", "with track", "1000,", "1100,", kDeveloperLine, "1000,.marker m.png;300,"}));
+}
+
+TEST_F(PathGeometryTest, ATurnoutShowsItsMarkersAndDropsThoseJustBeforeIt) {
+  EXPECT_EQ(
+      Convert({{6, nullptr},
+               {0, "1000"},
+               {59, "1;4;0;0"},
+               {84, "m1.png;300"},
+               {0, "2000"},
+               {84, "m2.png;300"},
+               {-2, "1;0;1"},
+               {0, "3000"}}),
+      Route({"", "with track", "1000,.railstart 1;4.000000;0.000000;0,", "2000,",
+             std::string("3000,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,") +
+                 kChangeOntoRail1 + ".turn 0.160000,",
+             "1000,.marker m1.png;300,", "2200,.marker KVX\\objs\\turnout4.gif;800,",
+             "3000,.marker KVX\\objs\\turnout2.gif;800,.curve 0;0,", kDeveloperLine}));
+}
+
+TEST_F(PathGeometryTest, ATurnoutTooNearTheStartHasNoAdvanceMarker) {
+  EXPECT_EQ(
+      Convert({{6, nullptr}, {0, "0"}, {59, "1;-4;0;0"}, {-2, "1;0;1"}, {0, "500"}}),
+      Route({"", "with track", "0,.railstart 1;-4.000000;0.000000;0,",
+             std::string("500,.railend 1;-4.000000;0.000000,.railstart 1;4.000000;-0.000000;0,") +
+                 kChangeOntoRail1 +
+                 ".turn -0.160000,.marker KVX\\objs\\turnout.gif;800,.curve 0;0,",
+             kDeveloperLine}));
+}
+
+TEST_F(PathGeometryTest, CurvesAreFoldedIntoTheTurnAndGivenBackAlongThePath) {
+  const float slope = 4.0f / 25;
+  const float into = static_cast<float>(slope + 12.5 / (596 * std::cos(12.5 / 596)));
+  const float back = static_cast<float>(-slope + std::sin(25.0 / 596) / std::cos(25.0 / 596));
+  EXPECT_EQ(
+      Convert({{6, nullptr},
+               {0, "0"},
+               {59, "1;4;0;2"},
+               {-2, "1;0;1"},
+               {0, "100"},
+               {64, "600;50"},
+               {0, "125"},
+               {0, "150"},
+               {0, "175"},
+               {64, "800"}}),
+      Route({"", "with track", "0,.railstart 1;4.000000;0.000000;2,",
+             std::string("100,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,") +
+                 kChangeOntoRail1 + ".turn " + Format("%f", into) +
+                 ",.marker KVX\\objs\\turnout2.gif;800,.curve 0;0,.railtype 0;2,",
+             "125,.turn " + Format("%f", back) + ",.railtype 0;2,.railtype 1;0,",
+             "150,.curve 596;50,.railtype 0;2,.railtype 1;0,", "175,.curve 796;0,",
+             kDeveloperLine}));
+}
+
+TEST_F(PathGeometryTest, GetTurnMeasuresFromOneRailInThisBlockToTheOtherInTheNext) {
+  BufferedFile file = BufferedFile::FromText(Intermediate({
+      {60, "1;2"},
+      {60, "1;9"},
+      {0, "110"},
+      {60, "2;5"},
+      {0, "125"},
+      {60, "2;7"},
+      {60, "2;8"},
+      {0, "150"},
+      {60, "2;20"},
+  }));
+  float turn = 0;
+  GetTurn(&file, 100, turn, 1, 0, 2, 1);
+  EXPECT_FLOAT_EQ(turn, (7.0f - 2.0f) / 25);
+  EXPECT_EQ(file.getpos(), 0);
+  // Where the route gives no offsets, the ones passed in stand.
+  GetTurn(&file, 150, turn, 3, 1, 4, 2);
+  EXPECT_FLOAT_EQ(turn, 1.0f / 25);
+}
+
+}  // namespace
+}  // namespace korvex
