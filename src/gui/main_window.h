@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <string>
+
+#include "gui/route_row_delegate.h"
+
+namespace korvex {
+
+class Launcher;
+
+// Korvex's one window: the folder label, the route list with folder navigation, the train list,
+// "Select", which opens the starting options and runs the choice made there, and the menu.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 460;
+
+  // launcher starts the simulator for "Start BVE".
+  explicit MainWindow(Launcher* launcher, QWidget* parent = nullptr);
+
+  // The area below the menu, where the controls and the progress bar of a run lie.
+  QWidget& Client() { return client_; }
+  QLabel& FolderLabel() { return folder_; }
+  QListWidget& RouteList() { return routes_; }
+  QListWidget& TrainList() { return trains_; }
+  QPushButton& SelectButton() { return select_; }
+  QMenuBar& Menu() { return menu_; }
+
+  // "Select": the starting options, then the run of the choice made there.
+  void Select();
+  // Runs the processing for a choice code; "Start BVE" closes the window once it has launched.
+  void Run(int choice);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FillRoutes(const std::string& folder);
+  void FillTrains();
+  void RouteSelectionChanged();
+  void TrainSelectionChanged();
+  void RouteDoubleClicked();
+  void TrainDoubleClicked();
+  void Configure();
+  void About();
+
+  Launcher* launcher_;
+  bool running_ = false;
+  QMenuBar menu_;
+  QWidget client_;
+  QLabel folder_;         // 303
+  QListWidget routes_;    // 300
+  QListWidget trains_;    // 301
+  QPushButton select_;    // 302
+  RouteRowDelegate rows_;
+  QVBoxLayout layout_;
+};
+
+}  // namespace korvex

@@ -1,0 +1,212 @@
+#include "gui/main_window.h"
+
+#include <QMenu>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/gui_test_support.h"
+#include "gui/progress_bar.h"
+#include "gui/starting_options_dialog.h"
+#include "platform/launcher.h"
+#include "shell/processing_run.h"
+#include "shell/route_list.h"
+
+namespace korvex {
+
+namespace {
+
+class RecordingLauncher : public Launcher {
+ public:
+  bool Launch(const std::vector<std::string>& args) override {
+    launches.push_back(args);
+    return succeed;
+  }
+  std::vector<std::vector<std::string>> launches;
+  bool succeed = true;
+};
+
+QListWidgetItem* Row(QListWidget& list, const std::string& bytes) {
+  for (int i = 0; i < list.count(); ++i) {
+    if (list.item(i)->data(kEntryBytesRole).toByteArray().toStdString() == bytes) return list.item(i);
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Rows(QListWidget& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i)->text().toStdString());
+  return rows;
+}
+
+void Click(QListWidget& list, QListWidgetItem* item) {
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture = std::make_unique<testing::GuiFixture>();
+    launcher = RecordingLauncher();
+    window = std::make_unique<MainWindow>(&launcher);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void cleanup() {
+    window.reset();
+    fixture.reset();
+  }
+
+  void ControlsLieAtTheirPlaces() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Korvex 10.2 R2"));
+    QCOMPARE(window->size(), QSize(640, 460));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->FolderLabel().geometry(), QRect(6, 6, 500, 20));
+    QCOMPARE(window->RouteList().geometry(), QRect(6, 32, 400, 376));
+    QCOMPARE(window->TrainList().geometry(), QRect(424, 32, 200, 376));
+    QCOMPARE(window->SelectButton().geometry(), QRect(514, 6, 110, 20));
+    QCOMPARE(window->SelectButton().text(), QStringLiteral("Select"));
+    QVERIFY(window->SelectButton().isDefault());
+    QVERIFY(!window->SelectButton().isEnabled());
+    QCOMPARE(window->RouteList().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(window->TrainList().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.routefolder));
+
+    const QList<QAction*> menus = window->Menu().actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&Menu"));
+    QStringList items;
+    for (QAction* action : menus[0]->menu()->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"&Configure", "&About", "&Quit"}));
+
+    // Folders first, then the files without regard to case; the trains.
+    QCOMPARE(Rows(window->RouteList()),
+             (std::vector<std::string>{"  (..)", "  (sub)", "hills.rw", "line.csv", "story.kvf"}));
+    QCOMPARE(Rows(window->TrainList()), std::vector<std::string>{"Sprinter"});
+    testing::SaveScreenshot(*window, "main_window");
+  }
+
+  void RowsAreSixteenPixelsAndColouredByKind() {
+    QListWidget& list = window->RouteList();
+    Click(list, Row(list, "line.csv"));
+    const QImage shown = list.viewport()->grab().toImage();
+    for (int i = 0; i < list.count(); ++i) {
+      const QRect row = list.visualItemRect(list.item(i));
+      QCOMPARE(row.height(), 16);
+      RowColour expected = RouteRowColour(list.item(i)->data(kEntryBytesRole).toByteArray().toStdString());
+      QCOMPARE(shown.pixelColor(row.right() - 20, row.center().y()),
+               QColor(expected.red, expected.green, expected.blue));
+    }
+    // The selected row is framed, not highlighted.
+    const QRect selected = list.visualItemRect(Row(list, "line.csv"));
+    QCOMPARE(shown.pixelColor(selected.right() - 20, selected.center().y()), QColor(225, 255, 193));
+    int dots = 0;
+    for (int x = selected.left(); x <= selected.right(); ++x) {
+      if (shown.pixelColor(x, selected.top()) == QColor(Qt::black)) ++dots;
+    }
+    QVERIFY(dots > selected.width() / 4);
+    testing::SaveScreenshot(*window, "main_window_rows");
+  }
+
+  void SelectingAFolderEntersIt() {
+    QListWidget& list = window->RouteList();
+    Click(list, Row(list, "  (sub)"));
+    QCOMPARE(global.currentfolder, global.routefolder + "/sub");
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.currentfolder));
+    QCOMPARE(Rows(list), (std::vector<std::string>{"  (..)", "inner.csv"}));
+    QCOMPARE(global.routetype, 0);
+
+    Click(list, Row(list, "  (..)"));
+    QCOMPARE(global.currentfolder, global.routefolder);
+    QCOMPARE(list.count(), 5);
+  }
+
+  void SelectNeedsARouteFileAndATrain() {
+    QListWidget& routes = window->RouteList();
+    QListWidget& trains = window->TrainList();
+    QPushButton& select = window->SelectButton();
+
+    Click(trains, trains.item(0));
+    QCOMPARE(global.trainname, std::string("Sprinter"));
+    QVERIFY(!select.isEnabled());  // no route row selected yet
+    Click(routes, Row(routes, "hills.rw"));
+    QVERIFY(select.isEnabled());
+    QCOMPARE(global.routefile, std::string("hills.rw"));
+    QCOMPARE(global.routetype, 1);
+
+    Click(routes, Row(routes, "  (sub)"));  // navigation disables it again
+    QVERIFY(!select.isEnabled());
+    Click(routes, Row(routes, "inner.csv"));
+    QVERIFY(select.isEnabled());
+  }
+
+  void ProcessOnlyFromTheWindowWritesTheRoute() {
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
+    QVERIFY(window->SelectButton().isEnabled());
+
+    testing::WhenModal<StartingOptionsDialog>([](StartingOptionsDialog& dialog) {
+      testing::SaveScreenshot(dialog, "starting_options_from_window");
+      dialog.Button(kChoiceProcessOnly)->click();
+    });
+    QTest::mouseClick(&window->SelectButton(), Qt::LeftButton);
+
+    QVERIFY(fixture->folder.Exists("routes/kvxtemp.csv"));
+    QVERIFY(fixture->folder.Read("routes/kvxtemp.csv").find("58302697") != std::string::npos);
+    QVERIFY(fixture->folder.Exists("kvx10_2.cfg"));
+    QVERIFY(launcher.launches.empty());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->findChild<QProgressBar*>() == nullptr);  // the bar lives only during the run
+    QVERIFY(fixture->ui.entries.empty());
+  }
+
+  void StartBveClosesTheWindowUnlessTheLaunchFails() {
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
+
+    launcher.succeed = false;
+    window->Run(kChoiceStartBve);
+    QCOMPARE(launcher.launches.size(), size_t{1});
+    QVERIFY(window->isVisible());
+    QCOMPARE(fixture->ui.entries.size(), size_t{1});
+    QCOMPARE(fixture->ui.entries[0].text.rfind("Could not start the simulator:", 0), size_t{0});
+
+    launcher.succeed = true;
+    window->Run(kChoiceStartBve);
+    QCOMPARE(launcher.launches.size(), size_t{2});
+    QCOMPARE(launcher.launches[1][1], global.tempcsv);
+    QVERIFY(!window->isVisible());
+  }
+
+  void ProgressBarLiesOverTheLabelAndTheButton() {
+    {
+      ProgressBarSink progress(&window->Client());
+      QCOMPARE(progress.bar().geometry(), QRect(5, 5, 620, 22));
+      QCOMPARE(progress.bar().minimum(), 0);
+      QCOMPARE(progress.bar().maximum(), 100);
+      progress.SetPosition(40);
+      QCOMPARE(progress.bar().value(), 40);
+      QVERIFY(progress.bar().isVisible());
+      testing::SaveScreenshot(*window, "main_window_running");
+    }
+    QVERIFY(window->findChild<QProgressBar*>() == nullptr);
+  }
+
+ private:
+  std::unique_ptr<testing::GuiFixture> fixture;
+  RecordingLauncher launcher;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace korvex
+
+QTEST_MAIN(korvex::MainWindowTest)
+#include "main_window_test.moc"

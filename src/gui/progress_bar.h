@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProgressBar>
+
+#include "platform/progress_sink.h"
+
+class QWidget;
+
+namespace korvex {
+
+// The progress bar of a processing run: 620 x 22 pixels at 5,5 of the main window, over its
+// label and its "Select" button, for as long as the sink lives. Each stage runs it from 0 to 100.
+class ProgressBarSink : public ProgressSink {
+ public:
+  explicit ProgressBarSink(QWidget* window);
+  void SetPosition(int position) override;
+
+  QProgressBar& bar() { return bar_; }
+
+ private:
+  QProgressBar bar_;
+  int last_ = -1;
+};
+
+}  // namespace korvex
