@@ -53,23 +53,24 @@ std::string PopText(Stack& pieces) {
   return text;
 }
 
-// A pole's parameters become rail; tracks; file, with the track count 0 when the route gives
-// none.
+// A pole structure's parameters become additional rails; pole index; file, with the pole index
+// 0 when the route gives none.
 void ReshapePole(std::string& params) {
   Stack pieces;
   SiftParameters(params, &pieces);
-  const int rail = pieces.PopInt(0, true);
+  const int rails = pieces.PopInt(0, true);
   std::string second = PopText(pieces);
-  int tracks = 0;
+  int index = 0;
   std::string file = second;
   if (IsNumber(second)) {
-    tracks = TextToInt(second);
+    index = TextToInt(second);
     file = PopText(pieces);
   }
-  params = Format("%d;%d;%s", rail, tracks, file.c_str());
+  params = Format("%d;%d;%s", rails, index, file.c_str());
 }
 
-// An RW form gives its side as 9 (right) or -9 (left) where CSV writes r or l.
+// An RW form gives the side of a platform as 9 (right) or -9 (left) where CSV writes r or l;
+// any other value is the second rail.
 void ReshapeForm(std::string& params) {
   Stack pieces;
   SiftParameters(params, &pieces);
