@@ -47,8 +47,12 @@ class KeywordRace {
   int matched_ = 0;  // characters every entry in the race has matched
 };
 
-bool IsOpening(char c) { return c == '<' || c == '{'; }
-bool IsClosing(char c) { return c == '>' || c == '}'; }
+bool IsOpening(char c) {
+  return c == '<' || c == '{';
+}
+bool IsClosing(char c) {
+  return c == '>' || c == '}';
+}
 
 // Whether c ends a parameter at the given bracket depth.
 bool EndsParameter(char c, int depth) {

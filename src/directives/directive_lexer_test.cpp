@@ -60,8 +60,12 @@ TEST_F(DirectiveLexerTest, KeywordInATextMarksWhatItExamines) {
   };
   const Case cases[] = {
       // Leading marks and "#" are passed over without marking.
-      {"\x01\x01#if<1>", kKvfIf, "\x01\x01#\x01\x01\x01" "1>"},
-      {"RND{1,2}", kKvfRnd, "\x01\x01\x01\x01" "1,2}"},
+      {"\x01\x01#if<1>", kKvfIf,
+       "\x01\x01#\x01\x01\x01"
+       "1>"},
+      {"RND{1,2}", kKvfRnd,
+       "\x01\x01\x01\x01"
+       "1,2}"},
       // Without a keyword the whole rest of the text is used up.
       {"#5 and more", kKvfNone, "#\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01"},
   };
@@ -111,10 +115,16 @@ TEST_F(DirectiveLexerTest, ParameterInATextMarksWhatItTakes) {
     std::string after;
   };
   const Case cases[] = {
-      {"\x01\x01" "ab,cd", 260, "ab", "\x01\x01\x01\x01\x01" "cd"},
+      {"\x01\x01"
+       "ab,cd",
+       260, "ab",
+       "\x01\x01\x01\x01\x01"
+       "cd"},
       {"\x01\x01\x01", 260, "", "\x01\x01\x01"},
       // At the length limit the next character stays in the text.
-      {"abcdef", 4, "abc", "\x01\x01\x01" "def"},
+      {"abcdef", 4, "abc",
+       "\x01\x01\x01"
+       "def"},
   };
   for (const Case& c : cases) {
     KvfText text(c.text);
@@ -142,7 +152,7 @@ TEST_F(DirectiveLexerTest, WholeParameterListIsKeptRaw) {
   const Case cases[] = {
       {"a,#rnd<1,2>\nb>rest", 1040, "a,#rnd<1,2>\nb", 14},
       {"x{y}z}rest", 1040, "x{y}z", 6},
-      {"a<b", 1040, "a<b", 3},    // unclosed: to the end of the text
+      {"a<b", 1040, "a<b", 3},   // unclosed: to the end of the text
       {"abcdef>", 4, "abc", 4},  // the character found at the limit is read and lost
   };
   for (const Case& c : cases) {

@@ -22,7 +22,9 @@ namespace {
 // The item that closes a list of random-set items given one per line; it is no item itself.
 constexpr const char* kEndListing = "endlisting";
 
-bool IsClosingTerminator(int c) { return c == '>' || c == '}'; }
+bool IsClosingTerminator(int c) {
+  return c == '>' || c == '}';
+}
 
 class Interpreter {
  public:
@@ -236,15 +238,17 @@ class Interpreter {
       return;
     }
     if (++jumps_ > kMaxRepeatJumps) {
-      Fail("#repeat command, too many repetitions: a repeat section never reaches its "
-           "#breakrepeat<>.",
-           Format("More than %d repetitions.", kMaxRepeatJumps));
+      Fail(
+          "#repeat command, too many repetitions: a repeat section never reaches its "
+          "#breakrepeat<>.",
+          Format("More than %d repetitions.", kMaxRepeatJumps));
       return;
     }
     if (out_->size() > kMaxExpandedTextSize) {
-      Fail("#repeat command, too much text repeated: a repeat section never reaches its "
-           "#breakrepeat<>.",
-           Format("More than %d characters.", kMaxExpandedTextSize));
+      Fail(
+          "#repeat command, too much text repeated: a repeat section never reaches its "
+          "#breakrepeat<>.",
+          Format("More than %d characters.", kMaxExpandedTextSize));
       return;
     }
     in_->setpos(repeats_[static_cast<size_t>(depth_)], 0);
@@ -263,7 +267,8 @@ class Interpreter {
       }
     }
     // Outside any section the scan has taken an #endrepeat<> that closes nothing.
-    if (depth_ < 0) Fail("#endrepeat command, excess endrepeats compared to repeat section starters.");
+    if (depth_ < 0)
+      Fail("#endrepeat command, excess endrepeats compared to repeat section starters.");
   }
 
   // An expression directive (or any other) in the route is rebuilt in the table's spelling and
@@ -298,8 +303,7 @@ class Interpreter {
 void ProcessKVF(std::unique_ptr<BufferedFile>& file, ProgressSink* progress) {
   log("ProcessKVF started");
   ResetUserVariables();
-  auto output =
-      std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  auto output = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
   if (!output->working()) return;
   log("calling ProcessKVF_simple");
   ProcessKVF_simple(file.get(), output.get(), progress);

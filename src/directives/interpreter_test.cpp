@@ -60,7 +60,8 @@ TEST_F(InterpreterTest, InputToOutput) {
       {"#setvalue<x,2.5>#value<x>", "2.5"},
       {"#setvalue<" + kName30 + ",1>#value<" + kName30 + ">", "1"},
       // 31 characters are kept; the 32nd is lost and the rest is read on as route text.
-      {"#setword<w,abcdefghijklmnopqrstuvwxyzABCDEFG>#word<w>", "G>abcdefghijklmnopqrstuvwxyzABCDE"},
+      {"#setword<w,abcdefghijklmnopqrstuvwxyzABCDEFG>#word<w>",
+       "G>abcdefghijklmnopqrstuvwxyzABCDE"},
       {"#setvalue<i,0>#repeat<>#setvalue<i,#add<#value<i>,1>>#value<i>"
        "#if<#equal<#value<i>,3>>#breakrepeat<>#endif<>,#endrepeat<>.",
        "1,2,3."},
@@ -75,10 +76,12 @@ TEST_F(InterpreterTest, InputToOutput) {
       {"#version<1.0>#playerselectstrain<x>#customfile<a,b>#annmaker<1,2,3,4,5,6>z", "z"},
       {"#5", "#5"},
       {"#selectedtrain<>", "Class 101"},
-      {"#RND{1,3}", "3"},  // the first draw after seed 1 is 41
+      {"#RND{1,3}", "3"},                          // the first draw after seed 1 is 41
       {"#add<#rnd<1,1>,#value<nothing>>.", "1."},  // a failed look-up does not stop the run
       // A directive that yields no value, met in the route, keeps the consumed mark.
-      {"a#endnotes<>b>c", "a\x01" "b>c"},
+      {"a#endnotes<>b>c",
+       "a\x01"
+       "b>c"},
   };
   for (const Case& c : cases) {
     ResetUserVariables();
@@ -109,12 +112,15 @@ TEST_F(InterpreterTest, ErrorsStopTheRun) {
   const std::string excess =
       "Error: #endrepeat command, excess endrepeats compared to repeat section starters.";
   const Case cases[] = {
-      {"a#setvalue<" + kName31 + ",1>b", "a", "Error: #setvalue command, too long name.\n\n" + kName31},
-      {"a#setword<" + kName31 + ",x>b", "a", "Error: #setword command, too long name.\n\n" + kName31},
+      {"a#setvalue<" + kName31 + ",1>b", "a",
+       "Error: #setvalue command, too long name.\n\n" + kName31},
+      {"a#setword<" + kName31 + ",x>b", "a",
+       "Error: #setword command, too long name.\n\n" + kName31},
       {"a#definerndset<" + kName31 + ",x>b", "a",
        "Error: #definerndset command, too long name.\n\n" + kName31},
       {fillvalues + "#setvalue<v1,2>#setvalue<new,1>b", "",
-       "Error: #setvalue command, no value with specified name and all values already used.\n\nnew"},
+       "Error: #setvalue command, no value with specified name and all values already "
+       "used.\n\nnew"},
       {fillwords + "#setword<new,1>b", "",
        "Error: #setword command, no word with specified name and all words already used.\n\nnew"},
       {fillsets + "#definerndset<new,1>b", "",

@@ -47,9 +47,9 @@ TEST_F(ParameterEvaluatorTest, ExpressionDirectives) {
     const char* value;
   };
   const Case cases[] = {
-      {kFirstDraw17, "#rnd<6,2>", "4"},         // 17 mod 5 = 2, from 2
-      {kFirstDraw60, "#rnd25<0,100>", "50"},    // 60, down to a multiple of 25
-      {kFirstDraw229, "#chance<30>", "1"},      // 229 mod 100 + 1 = 30
+      {kFirstDraw17, "#rnd<6,2>", "4"},       // 17 mod 5 = 2, from 2
+      {kFirstDraw60, "#rnd25<0,100>", "50"},  // 60, down to a multiple of 25
+      {kFirstDraw229, "#chance<30>", "1"},    // 229 mod 100 + 1 = 30
       {kFirstDraw229, "#chance<29>", "0"},
       {kFirstDraw17, "#chance<0>", "0"},
       {kFirstDraw17, "#chance<100>", "1"},
@@ -72,7 +72,7 @@ TEST_F(ParameterEvaluatorTest, ExpressionDirectives) {
       {1, "#selectedtrain<>", "Class 101"},
       {1, "#train<Class 101>#train<class 101>", "10"},
       {1, "#equal<2,2.0>#greater<3,2>#less<3,2>#not<1,2>", "1101"},
-      {1, "#add<a,1>", "1"},  // not a number: 0
+      {1, "#add<a,1>", "1"},                    // not a number: 0
       {kFirstDraw229, "#chance<50,7>", "17>"},  // a parameter beyond those read is copied
       {1, "no directive here", "no directive here"},
       {1, "#ADD{1,1}", "2"},
@@ -180,7 +180,9 @@ TEST_F(ParameterEvaluatorTest, HashWithoutAValueLeavesTheConsumedMark) {
   // No keyword: the rest of the parameter is used up by the search.
   EXPECT_EQ(Evaluate("Track #2"), "Track \x01");
   // A directive that yields no value: only its keyword goes, the text after it stays.
-  EXPECT_EQ(Evaluate("a#if<1>b"), "a\x01" "1>b");
+  EXPECT_EQ(Evaluate("a#if<1>b"),
+            "a\x01"
+            "1>b");
 }
 
 }  // namespace

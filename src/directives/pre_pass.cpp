@@ -44,8 +44,12 @@ constexpr SimulatorWord kSimulatorWords[] = {
 constexpr const char* kSimulatorConstructNames[kSimulatorConstructCount] = {
     "$Include", "$If, $Else and $EndIf"};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // What lives for the whole run of passes.
 struct RunState {
@@ -158,8 +162,7 @@ class Pass {
     }
     UserMacro* macro = DefineUserEntry(usermacro, name);
     if (!macro) {
-      Fail("#definemacro command, no macro with specified name and all macros already used.",
-           name);
+      Fail("#definemacro command, no macro with specified name and all macros already used.", name);
       return;
     }
     std::string body;
@@ -252,10 +255,10 @@ class Pass {
       if (word != known.word || run_.reported[known.construct]) continue;
       run_.reported[known.construct] = true;
       std::string route = JoinPath(global.currentfolder, global.routefile);
-      std::string message =
-          Format("The route uses the simulator's own %s, which Korvex does not carry out: the "
-                 "route may not play as intended.",
-                 kSimulatorConstructNames[known.construct]);
+      std::string message = Format(
+          "The route uses the simulator's own %s, which Korvex does not carry out: the "
+          "route may not play as intended.",
+          kSimulatorConstructNames[known.construct]);
       log(message + " " + route);
       Ui().ShowMessage("Warning", message + "\n\n" + route, MessageIcon::kWarning);
     }
@@ -272,8 +275,7 @@ class Pass {
 // One pass over file, which is then replaced by the pass's output.
 PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run) {
   log("PreProcessRoute started");
-  auto output =
-      std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  auto output = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
   if (!output->working()) return PassResult::kFailed;
   PassResult result = Pass(file.get(), output.get(), run).Run(progress);
   file = std::move(output);

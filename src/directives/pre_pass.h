@@ -16,7 +16,7 @@ using RouteCommandMatcher = int (*)(BufferedFile* file, bool csv, std::string& p
                                     int last);
 
 // The route command ids of the simulator's own constructs the pre-pass carries out.
-inline constexpr int kRandomConstructId = 100;      // $rnd(a;b)
+inline constexpr int kRandomConstructId = 100;       // $rnd(a;b)
 inline constexpr int kSubstituteDefinitionId = 101;  // $sub(n)=...,
 inline constexpr int kSubstituteUseId = 102;         // $sub(n)
 // Substitution value lists, numbered 0 to 31.

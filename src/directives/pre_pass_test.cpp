@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
 #include "core/settings.h"
+#include "core/text.h"
 #include "directives/directive_test_fixture.h"
 #include "directives/expansion_limits.h"
 #include "directives/user_tables.h"
@@ -20,29 +21,66 @@ namespace {
 // Stands in for the route reader's matcher of $rnd(a;b), $sub(n)=..., and $sub(n), reporting a
 // match the same way: the parameters with ";" between them, and the position left on the
 // construct's last character.
+class FakeConstruct {
+ public:
+  explicit FakeConstruct(const std::string& rest) : rest_(rest) {}
+
+  int Match(std::string& params) {
+    if (Word("rnd(")) {
+      std::string a, b;
+      if (Number(a) && Char(';') && Number(b) && Char(')')) {
+        params = a + ";" + b;
+        return kRandomConstructId;
+      }
+    } else if (Word("sub(")) {
+      std::string n;
+      if (!Number(n) || !Char(')')) return -3;
+      params = n;
+      if (!Char('=')) return kSubstituteUseId;
+      size_t end = rest_.find_first_of(",\r\n", at_);
+      if (end == std::string::npos || rest_[end] != ',') return -3;
+      params += ";" + rest_.substr(at_, end - at_);
+      at_ = end + 1;
+      return kSubstituteDefinitionId;
+    }
+    return -3;
+  }
+  // Characters of the construct after its "$".
+  size_t length() const { return at_; }
+
+ private:
+  bool Word(const char* word) {
+    for (size_t i = 0; word[i]; ++i) {
+      if (i >= rest_.size() || AsciiLower(rest_[i]) != word[i]) return false;
+    }
+    at_ = std::strlen(word);
+    return true;
+  }
+  bool Char(char c) {
+    if (at_ >= rest_.size() || rest_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool Number(std::string& into) {
+    size_t start = at_;
+    if (at_ < rest_.size() && rest_[at_] == '-') ++at_;
+    while (at_ < rest_.size() && rest_[at_] >= '0' && rest_[at_] <= '9') ++at_;
+    into = rest_.substr(start, at_ - start);
+    return !into.empty();
+  }
+
+  const std::string& rest_;
+  size_t at_ = 0;
+};
+
 int FakeMatcher(BufferedFile* file, bool csv, std::string& params, int first, int last) {
   EXPECT_FALSE(csv);
   EXPECT_EQ(first, kRandomConstructId);
   EXPECT_EQ(last, kSubstituteUseId);
-  static const std::regex rnd(R"(^rnd\((-?\d+);(-?\d+)\))", std::regex::icase);
-  static const std::regex definition(R"(^sub\((\d+)\)=([^,\r\n]*),)", std::regex::icase);
-  static const std::regex use(R"(^sub\((\d+)\))", std::regex::icase);
   const std::string rest = file->text().substr(static_cast<size_t>(file->getpos()));
-  std::smatch m;
-  int id = -3;
-  if (std::regex_search(rest, m, rnd)) {
-    params = m.str(1) + ";" + m.str(2);
-    id = kRandomConstructId;
-  } else if (std::regex_search(rest, m, definition)) {
-    params = m.str(1) + ";" + m.str(2);
-    id = kSubstituteDefinitionId;
-  } else if (std::regex_search(rest, m, use)) {
-    params = m.str(1);
-    id = kSubstituteUseId;
-  } else {
-    return id;
-  }
-  file->setpos(static_cast<int>(m.length(0)) - 1, 1);
+  FakeConstruct construct(rest);
+  int id = construct.Match(params);
+  if (id >= 0) file->setpos(static_cast<int>(construct.length()) - 1, 1);
   return id;
 }
 
@@ -182,18 +220,22 @@ TEST_F(PrePassTest, InsertionsStopAtTheTextLimit) {
 TEST_F(PrePassTest, SimulatorsOwnIncludeAndConditionsAreReportedOncePerRun) {
   folder.Write("more.csv", "$If(1)");
   const std::string route =
-      "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else #include<more.csv>";
+      "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else "
+      "#include<more.csv>";
   std::string out = Expand(route);
-  EXPECT_EQ(out, "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else $If(1)");
+  EXPECT_EQ(out,
+            "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else $If(1)");
   ASSERT_EQ(ui.entries.size(), 2u);
   const std::string where = "\n\n" + folder.path() + "/route.csv";
   EXPECT_EQ(ui.entries[0].caption, "Warning");
   EXPECT_EQ(ui.entries[0].text,
             "The route uses the simulator's own $Include, which Korvex does not carry out: the "
-            "route may not play as intended." + where);
+            "route may not play as intended." +
+                where);
   EXPECT_EQ(ui.entries[1].text,
             "The route uses the simulator's own $If, $Else and $EndIf, which Korvex does not "
-            "carry out: the route may not play as intended." + where);
+            "carry out: the route may not play as intended." +
+                where);
 }
 
 }  // namespace

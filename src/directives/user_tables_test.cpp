@@ -13,9 +13,9 @@ TEST(UserTablesTest, DefinitionFindsOrTakesAnEntry) {
   ASSERT_EQ(a, &uservalue[0]);
   a->value = 3;
   EXPECT_EQ(DefineUserEntry(uservalue, "b"), &uservalue[1]);
-  EXPECT_EQ(DefineUserEntry(uservalue, "a"), a);  // a name defined again keeps its entry
-  EXPECT_EQ(FindUserEntry(uservalue, "A"), nullptr);   // letter case counts
-  EXPECT_EQ(FindUserEntry(uservalue, "a "), nullptr);  // and so do spaces
+  EXPECT_EQ(DefineUserEntry(uservalue, "a"), a);           // a name defined again keeps its entry
+  EXPECT_EQ(FindUserEntry(uservalue, "A"), nullptr);       // letter case counts
+  EXPECT_EQ(FindUserEntry(uservalue, "a "), nullptr);      // and so do spaces
   EXPECT_EQ(FindUserEntry(uservalue, ""), &uservalue[2]);  // the first free entry
 }
 
