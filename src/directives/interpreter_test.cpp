@@ -75,6 +75,8 @@ TEST_F(InterpreterTest, InputToOutput) {
       {"#message<Hello>abc,def", "def"},
       {"#version<1.0>#playerselectstrain<x>#customfile<a,b>#annmaker<1,2,3,4,5,6>z", "z"},
       {"#5", "#5"},
+      // 0xFF is a letter like any other (it is one in the Cyrillic code page).
+      {"\xFF#if<1>\xFF" "a#setword<w,\xFF>#word<w>#endif<>\xFF", "\xFF\xFF" "a\xFF\xFF"},
       {"#selectedtrain<>", "Class 101"},
       {"#RND{1,3}", "3"},                          // the first draw after seed 1 is 41
       {"#add<#rnd<1,1>,#value<nothing>>.", "1."},  // a failed look-up does not stop the run

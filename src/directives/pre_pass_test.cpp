@@ -140,6 +140,7 @@ TEST_F(PrePassTest, InputToOutput) {
       {"#If{x}a#ELSE{}b#endif<>", "#if<x}a#else<>b#endif<>", 1},
       {"#SetValue{a,#Rnd{1,2}}", "#setvalue<a,#rnd<1,2}}", 1},
       {"#5", "#5", 1},
+      {"\xFF#definemacro<m>\xFF#endmacro<>#macro<m>\xFF", "\xFF\xFF\xFF", 2},
       {"$rnd(3;1)", "3", 1},  // the first draw after seed 1 is 41
       {"$sub(0)=a;b,x$sub(0)y$sub(0)", "xa;bya;b", 1},
       {"$sub(0)=,x$sub(0)y", "xy", 1},
