@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,14 +55,15 @@ constexpr int kSedRepeats = 3;
 
 // What one child process measured, in milliseconds and kilobytes.
 struct StageTimes {
-  double expand = 0;   // pre-pass and, for a directive route, the interpreter
-  double read = 0;     // the route reader's scan (Route2Intermediate without cleaning, less expand)
-  double clean = 0;    // CleanIntFile on the raw form
-  double write = 0;    // Intermediate2Route
-  double chart = 0;    // Intermediate2Tech
-  double whole = 0;    // Route2Intermediate with cleaning, then Intermediate2Route
-  long peakKb = 0;     // ru_maxrss of the child
-  long updates = 0;    // progress updates during the whole run
+  double expand = 0;  // pre-pass and, for a directive route, the interpreter
+  double read = 0;    // the route reader's scan (Route2Intermediate without cleaning, less expand)
+  double clean = 0;   // CleanIntFile on the raw form
+  double write = 0;   // Intermediate2Route
+  double chart = 0;   // Intermediate2Tech
+  double whole = 0;   // Route2Intermediate with cleaning, then Intermediate2Route
+  long peakKb = 0;    // peak resident memory of the whole run
+  long chartPeakKb = 0;  // peak resident memory while the chart is written; -1: not measured
+  long updates = 0;      // progress updates during the whole run
   long outputBytes = 0;
 };
 
@@ -78,6 +78,24 @@ double Milliseconds(const std::function<void()>& work) {
   work();
   std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   return took.count();
+}
+
+// The peak resident memory of this process in kB. VmHWM belongs to the program image, while
+// ru_maxrss carries the parent's peak over into a child started with vfork and exec.
+long PeakKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// Starts a new peak from the memory in use now.
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5" << std::flush;
+  return static_cast<bool>(clear);
 }
 
 // Runs the stages on one route in a fresh working folder and prints what they took.
@@ -96,6 +114,21 @@ int RunStages(const std::string& route) {
 
   StageTimes t;
   NullProgressSink quiet;
+  CountingSink counting;
+  ResetUserVariables();
+  SeedRandom(1);
+  double toIntermediate = Milliseconds([&] { Route2Intermediate(route, &counting, CleanIntFile); });
+  t.write = Milliseconds([&] { Intermediate2Route(&counting); });
+  t.whole = toIntermediate + t.write;
+  t.updates = counting.count;
+  t.peakKb = PeakKb();
+  std::error_code ec;
+  t.outputBytes = static_cast<long>(fs::file_size(global.tempcsv, ec));
+
+  bool reset = ResetPeak();
+  t.chart = Milliseconds([&] { Intermediate2Tech(&quiet); });
+  t.chartPeakKb = reset ? PeakKb() : -1;
+
   ResetUserVariables();
   t.expand = Milliseconds([&] {
     std::unique_ptr<BufferedFile> text;
@@ -108,25 +141,11 @@ int RunStages(const std::string& route) {
     t.clean = Milliseconds([&] { CleanIntFile(raw, &quiet); });
   }
 
-  CountingSink counting;
-  ResetUserVariables();
-  SeedRandom(1);
-  double toIntermediate = Milliseconds([&] { Route2Intermediate(route, &counting, CleanIntFile); });
-  t.write = Milliseconds([&] { Intermediate2Route(&counting); });
-  t.whole = toIntermediate + t.write;
-  t.updates = counting.count;
-  t.chart = Milliseconds([&] { Intermediate2Tech(&quiet); });
-
-  std::error_code ec;
-  t.outputBytes = static_cast<long>(fs::file_size(global.tempcsv, ec));
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  t.peakKb = usage.ru_maxrss;
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(work, ec);
 
-  std::printf("%f %f %f %f %f %f %ld %ld %ld\n", t.expand, t.read, t.clean, t.write, t.chart,
-              t.whole, t.peakKb, t.updates, t.outputBytes);
+  std::printf("%f %f %f %f %f %f %ld %ld %ld %ld\n", t.expand, t.read, t.clean, t.write, t.chart,
+              t.whole, t.peakKb, t.chartPeakKb, t.updates, t.outputBytes);
   return 0;
 }
 
@@ -170,9 +189,9 @@ double RunProgram(const std::vector<std::string>& args, std::string* output) {
 bool MeasureRoute(const std::string& path, StageTimes& t) {
   std::string out;
   if (RunProgram({"/proc/self/exe", "--stages", path}, &out) < 0) return false;
-  return std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %ld %ld %ld", &t.expand, &t.read,
-                     &t.clean, &t.write, &t.chart, &t.whole, &t.peakKb, &t.updates,
-                     &t.outputBytes) == 9;
+  return std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %ld %ld %ld %ld", &t.expand, &t.read,
+                     &t.clean, &t.write, &t.chart, &t.whole, &t.peakKb, &t.chartPeakKb, &t.updates,
+                     &t.outputBytes) == 10;
 }
 
 double MeasureSed(const std::string& path) {
@@ -208,11 +227,13 @@ int RunAll(bool quick) {
     const char* name;
   } kinds[] = {{RouteKind::kCsv, "csv"}, {RouteKind::kRw, "rw"}, {RouteKind::kDirective, "kvf"}};
 
-  std::printf("Times in ms; x sed: the whole run against one pass of sed -e 's/a/a/' over the same "
-              "file;\npeak: the run's peak memory; updates: progress updates in the whole run.\n\n");
-  std::printf("%-5s %7s %9s %9s %9s %9s %9s %9s %8s %7s %8s %8s %8s\n", "route", "MB",
+  std::printf(
+      "Times in ms; x sed: the whole run against one pass of sed -e 's/a/a/' over the same "
+      "file;\npeak: the whole run's peak memory; chart MB: the peak while the chart is "
+      "written;\nupdates: progress updates in the whole run.\n\n");
+  std::printf("%-5s %7s %9s %9s %9s %9s %9s %9s %8s %7s %8s %8s %8s %8s\n", "route", "MB",
               "pre-pass", "reading", "cleaning", "writing", "chart", "whole", "sed", "x sed",
-              "peak MB", "peak/MB", "updates");
+              "peak MB", "peak/MB", "chart MB", "updates");
   std::map<std::string, std::vector<Measured>> results;
   int failures = 0;
   for (const auto& k : kinds) {
@@ -231,10 +252,11 @@ int RunAll(bool quick) {
         continue;
       }
       double peak = m.t.peakKb / 1024.0;
-      std::printf("%-5s %7.2f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.1f %7.1f %8.1f %8.1f %8ld\n",
-                  k.name, m.megabytes, m.t.expand, m.t.read, m.t.clean, m.t.write, m.t.chart,
-                  m.t.whole, sed, sed > 0 ? m.t.whole / sed : 0.0, peak, peak / m.megabytes,
-                  m.t.updates);
+      std::printf(
+          "%-5s %7.2f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.1f %7.1f %8.1f %8.1f %8.1f %8ld\n",
+          k.name, m.megabytes, m.t.expand, m.t.read, m.t.clean, m.t.write, m.t.chart, m.t.whole,
+          sed, sed > 0 ? m.t.whole / sed : 0.0, peak, peak / m.megabytes, m.t.chartPeakKb / 1024.0,
+          m.t.updates);
       std::fflush(stdout);
       results[k.name].push_back(m);
     }
@@ -250,17 +272,19 @@ int RunAll(bool quick) {
     if (r.empty()) continue;
     const Measured& last = r.back();
     if (one && &last != one) {
-      std::printf("%-4s growth of the whole run from %.2f to %.2f MB: %.1f times for %.1f times "
-                  "the size\n",
-                  k.name, one->megabytes, last.megabytes, last.t.whole / one->t.whole,
-                  last.megabytes / one->megabytes);
+      std::printf(
+          "%-4s growth of the whole run from %.2f to %.2f MB: %.1f times for %.1f times "
+          "the size\n",
+          k.name, one->megabytes, last.megabytes, last.t.whole / one->t.whole,
+          last.megabytes / one->megabytes);
     }
     double stages = last.t.expand + last.t.read + last.t.clean + last.t.write;
     if (stages > 0) {
-      std::printf("%-4s shares at %.2f MB: pre-pass %.0f%%, reading %.0f%%, cleaning %.0f%%, "
-                  "writing %.0f%%\n",
-                  k.name, last.megabytes, 100 * last.t.expand / stages, 100 * last.t.read / stages,
-                  100 * last.t.clean / stages, 100 * last.t.write / stages);
+      std::printf(
+          "%-4s shares at %.2f MB: pre-pass %.0f%%, reading %.0f%%, cleaning %.0f%%, "
+          "writing %.0f%%\n",
+          k.name, last.megabytes, 100 * last.t.expand / stages, 100 * last.t.read / stages,
+          100 * last.t.clean / stages, 100 * last.t.write / stages);
     }
   }
 
@@ -277,7 +301,8 @@ int RunAll(bool quick) {
     }
     std::printf("side rail beside the main rail for %d positions: cleaning %.1f ms", positions,
                 t.clean);
-    if (shortClean > 0) std::printf(" (%.1f times the time for 4 times the length)", t.clean / shortClean);
+    if (shortClean > 0)
+      std::printf(" (%.1f times the time for 4 times the length)", t.clean / shortClean);
     std::printf(", peak %.1f MB\n", t.peakKb / 1024.0);
     shortClean = t.clean;
   }

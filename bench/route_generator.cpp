@@ -64,8 +64,9 @@ class RouteWriter {
     commands_.clear();
     int pos = i * kBlockLength;
     bool directive = kind_ == RouteKind::kDirective;
-    std::string side = directive ? "#value<offset>" : Format("%d.%d", kSideRailOffsetTimes10 / 10,
-                                                             kSideRailOffsetTimes10 % 10);
+    std::string side =
+        directive ? "#value<offset>"
+                  : Format("%d.%d", kSideRailOffsetTimes10 / 10, kSideRailOffsetTimes10 % 10);
     if (i == 0) Add("railstart", "1;" + side + ";0;1");
     if (i % 8 == 4) Add("rail", "1;" + side + ";0;1");
     if (i % 16 == 2) Add("curve", "1200;40");
@@ -76,14 +77,27 @@ class RouteWriter {
     if (i % 3 == 1) Add("freeobj", "0;1;6;0;0");
     if (i % 50 == 25) Add("freeobj", "1;2;0;0;0");  // a train parked on the side rail
     switch (i % kBranchEvery) {
-      case 0: Add("wall", "1;1;1"); break;
-      case 200: Add("wallend", "1"); break;
-      case 300: Add("railstart", "2;0;0;1"); break;
+      case 0:
+        Add("wall", "1;1;1");
+        break;
+      case 200:
+        Add("wallend", "1");
+        break;
+      case 300:
+        Add("railstart", "2;0;0;1");
+        break;
       case 304:
-      case 336: Add("rail", "2;-3.8;0;1"); break;
-      case 340: Add("rail", "2;0;0;1"); break;
-      case 341: Add("railend", "2"); break;
-      default: break;
+      case 336:
+        Add("rail", "2;-3.8;0;1");
+        break;
+      case 340:
+        Add("rail", "2;0;0;1");
+        break;
+      case 341:
+        Add("railend", "2");
+        break;
+      default:
+        break;
     }
     if (i % kStationEvery == kStationEvery / 2) Station(i / kStationEvery);
 
@@ -116,8 +130,8 @@ class RouteWriter {
     int arrival = kFirstDeparture + n * kStationInterval;
     std::string arrive = TimeText(arrival);
     std::string depart = TimeText(arrival + kStopSeconds);
-    std::string name = kind_ == RouteKind::kDirective ? Format("#word<town> %d", n)
-                                                      : Format("Halt %d", n);
+    std::string name =
+        kind_ == RouteKind::kDirective ? Format("#word<town> %d", n) : Format("Halt %d", n);
     if (kind_ == RouteKind::kRw) {
       Add("station", name + ";" + arrive + ";" + depart + ";0;ATS;");
     } else {
@@ -141,9 +155,12 @@ class RouteWriter {
 
 const char* RouteExtension(RouteKind kind) {
   switch (kind) {
-    case RouteKind::kCsv: return ".csv";
-    case RouteKind::kRw: return ".rw";
-    case RouteKind::kDirective: return ".kvf";
+    case RouteKind::kCsv:
+      return ".csv";
+    case RouteKind::kRw:
+      return ".rw";
+    case RouteKind::kDirective:
+      return ".kvf";
   }
   return "";
 }
