@@ -8,8 +8,8 @@
 #include "core/diagnostics.h"
 #include "core/stack.h"
 #include "core/text.h"
-#include "platform/files.h"
 #include "directives/pass_progress.h"
+#include "platform/files.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
 #include "route/route_reader.h"
@@ -26,6 +26,7 @@ constexpr int kMaxNoteLength = 510;
 // A row is written only for a position that is a multiple of this many metres.
 constexpr int kBlockLength = 25;
 
+// The meta record of a switch pair: kind, the rail a train is on, the rail it can continue along.
 constexpr int kSwitchPairKind = 1;
 
 // What the chart knows of one rail.
@@ -46,17 +47,28 @@ struct ChartRail {
   int dikedirection = 0;
 };
 
-bool IsRailIndex(int index) { return index >= 0 && index < kRailCount; }
+bool IsRailIndex(int index) {
+  return index >= 0 && index < kRailCount;
+}
 
 // Station names come from the route and go into the page as text.
 void PutEscaped(BufferedFile& out, const std::string& text) {
   for (char c : text) {
     switch (c) {
-      case '&': out.putstring("&amp;"); break;
-      case '<': out.putstring("&lt;"); break;
-      case '>': out.putstring("&gt;"); break;
-      case '"': out.putstring("&quot;"); break;
-      default: out.putchar(c);
+      case '&':
+        out.putstring("&amp;");
+        break;
+      case '<':
+        out.putstring("&lt;");
+        break;
+      case '>':
+        out.putstring("&gt;");
+        break;
+      case '"':
+        out.putstring("&quot;");
+        break;
+      default:
+        out.putchar(c);
     }
   }
 }
@@ -81,12 +93,20 @@ class TrackChart {
   // Takes one line's command: params holds its fields, first on top.
   void Apply(int id, Stack& params) {
     switch (id) {
-      case kMetaRecord: ApplyMetaRecord(params); break;
-      case ids::kPosition: ApplyPosition(params); break;
+      case kMetaRecord:
+        ApplyMetaRecord(params);
+        break;
+      case ids::kPosition:
+        ApplyPosition(params);
+        break;
       case ids::kRailStart:
       case ids::kRail:
-      case ids::kRailEnd: ApplyRail(id, params); break;
-      case ids::kRailType: ApplyRailType(params); break;
+      case ids::kRailEnd:
+        ApplyRail(id, params);
+        break;
+      case ids::kRailType:
+        ApplyRailType(params);
+        break;
       case ids::kSta:
       case ids::kStation:
         params.PopString(pendingnote_, true, kMaxNoteLength);
@@ -97,8 +117,11 @@ class TrackChart {
       case ids::kWall:
       case ids::kWallEnd:
       case ids::kDike:
-      case ids::kDikeEnd: ApplySideStructure(id, params); break;
-      default: break;
+      case ids::kDikeEnd:
+        ApplySideStructure(id, params);
+        break;
+      default:
+        break;
     }
   }
 
@@ -155,13 +178,18 @@ class TrackChart {
         if (!params.IsEmpty()) rail.walldirection = params.PopInt(0, true);
         if (!params.IsEmpty()) rail.wallstructure = params.PopInt(0, true);
         break;
-      case ids::kWallEnd: rail.wallstructure = -1; break;
+      case ids::kWallEnd:
+        rail.wallstructure = -1;
+        break;
       case ids::kDike:
         if (!params.IsEmpty()) rail.dikedirection = params.PopInt(0, true);
         if (!params.IsEmpty()) rail.dikestructure = params.PopInt(0, true);
         break;
-      case ids::kDikeEnd: rail.dikestructure = -1; break;
-      default: break;  // poles are not shown
+      case ids::kDikeEnd:
+        rail.dikestructure = -1;
+        break;
+      default:
+        break;  // poles are not shown
     }
     changed_ = true;
   }

@@ -22,18 +22,18 @@ struct Line {
   const char* text;
 };
 
+using ids::kDike;
+using ids::kDikeEnd;
+using ids::kPole;
 using ids::kPosition;
-using ids::kRailStart;
 using ids::kRail;
 using ids::kRailEnd;
+using ids::kRailStart;
 using ids::kRailType;
 using ids::kSta;
 using ids::kStation;
-using ids::kPole;
 using ids::kWall;
 using ids::kWallEnd;
-using ids::kDike;
-using ids::kDikeEnd;
 
 const std::string kHead =
     "<html><head><style type=text/css>\r\n"
@@ -51,7 +51,9 @@ std::string Inactive(int rails) {
   return cells;
 }
 
-std::string Page(const std::string& rows) { return kHead + rows + kTail; }
+std::string Page(const std::string& rows) {
+  return kHead + rows + kTail;
+}
 
 class TrackChartTest : public ::testing::Test {
  protected:
@@ -93,13 +95,21 @@ struct NoRowCase {
 TEST_F(TrackChartTest, PagesWithoutRows) {
   const NoRowCase cases[] = {
       {"changes only at positions off the 25 m grid",
-       {{kPosition, "10"}, {kRailStart, "1;2;0;1"}, {kPosition, "30"}, {kRail, "1;3"},
+       {{kPosition, "10"},
+        {kRailStart, "1;2;0;1"},
+        {kPosition, "30"},
+        {kRail, "1;3"},
         {kPosition, "60"}}},
       {"changes after the last position line",
        {{kPosition, "0"}, {kPosition, "25"}, {kRailStart, "1;2"}, {kWall, "0;0;1"}}},
       {"rail indexes outside 0 to 15",
-       {{kPosition, "0"}, {kRailStart, "16;1"}, {kPosition, "25"}, {kWall, "-1;0;1"},
-        {kPosition, "50"}, {kRailEnd, "99"}, {kPosition, "75"}}},
+       {{kPosition, "0"},
+        {kRailStart, "16;1"},
+        {kPosition, "25"},
+        {kWall, "-1;0;1"},
+        {kPosition, "50"},
+        {kRailEnd, "99"},
+        {kPosition, "75"}}},
       {"empty intermediate file", {}},
   };
   for (const NoRowCase& c : cases) {
@@ -118,9 +128,9 @@ TEST_F(TrackChartTest, RailStartedAtFifty) {
   EXPECT_EQ(page, Page("<tr><th>50</th>" + kMainRail +
                        "<td></td><td>Tr #1, ty:2, x:3.5, y:0.0</td><td></td>" + Inactive(14) +
                        "</tr>"
-                       "<tr><th>75</th>" + kMainRail +
-                       "<td></td><td>Tr #1, ty:4, x:3.5, y:0.0</td><td></td>" + Inactive(14) +
-                       "</tr>"));
+                       "<tr><th>75</th>" +
+                       kMainRail + "<td></td><td>Tr #1, ty:4, x:3.5, y:0.0</td><td></td>" +
+                       Inactive(14) + "</tr>"));
 }
 
 // A pole leaves nothing to see, but the block still gets its row; so does a railtype command
@@ -159,10 +169,9 @@ TEST_F(TrackChartTest, SwitchPairsMoveTheHighlight) {
             Page("<tr><th>400</th>" + unlitMain + Inactive(2) + litSide + Inactive(12) + "</tr>" +
                  "<tr><th>500</th>" + kMainRail + Inactive(2) + litSide + Inactive(12) + "</tr>" +
                  "<tr><th>600</th>" + kMainRail + Inactive(2) + unlitSide + Inactive(12) + "</tr>" +
-                 "<tr><th>700</th>" + kMainRail + Inactive(15) + "</tr>" +
-                 "<tr><th>725</th>" + kMainRail + Inactive(2) +
-                 "<td></td><td>Tr #3, ty:0, x:-4.0, y:0.0</td><td></td>" + Inactive(12) +
-                 "</tr>"));
+                 "<tr><th>700</th>" + kMainRail + Inactive(15) + "</tr>" + "<tr><th>725</th>" +
+                 kMainRail + Inactive(2) + "<td></td><td>Tr #3, ty:0, x:-4.0, y:0.0</td><td></td>" +
+                 Inactive(12) + "</tr>"));
 }
 
 TEST_F(TrackChartTest, LaterStationNamedInNextRowEscaped) {
@@ -226,8 +235,7 @@ TEST_F(TrackChartTest, FailedWriteIsReported) {
   EXPECT_FALSE(Intermediate2Tech(nullptr));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text,
-            "Could not write the file:\n\n" + folder.path() + "/" + kChartFile);
+  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + folder.path() + "/" + kChartFile);
 }
 
 class RecordingSink : public ProgressSink {

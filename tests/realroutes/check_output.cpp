@@ -9,8 +9,8 @@
 // the writer fills in defaults and rewrites numbers, at least by its template's keyword (".rail ",
 // ".station "). With --any-order the commands of one position may stand in any order (the rail
 // exchange of alternative paths reorders them). Commands of the ids after --may-drop may be
-// missing (the starting options in force drop them). Exit status: 0 when nothing was lost, 1 when commands were lost, 2 when an
-// input could not be read or the arguments are wrong.
+// missing (the starting options in force drop them). Exit status: 0 when nothing was lost, 1 when
+// commands were lost, 2 when an input could not be read or the arguments are wrong.
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +39,7 @@ constexpr int kLastSectionId = 12;
 constexpr int kMaxReported = 20;
 
 struct Expected {
-  int line = 0;       // line number in the intermediate file
+  int line = 0;  // line number in the intermediate file
   int id = 0;
   std::string text;     // the command as its template expands it
   std::string keyword;  // the template's text before its first parameter
@@ -166,14 +166,15 @@ int Check(const std::vector<Expected>& expected, const std::string& output,
       continue;
     }
     if (lost < kMaxReported) {
-      std::fprintf(stderr, "line %d: command %d missing from the output route: %s\n", e.line,
-                   e.id, e.text.c_str() + (e.id == ids::kPosition ? 1 : 0));
+      std::fprintf(stderr, "line %d: command %d missing from the output route: %s\n", e.line, e.id,
+                   e.text.c_str() + (e.id == ids::kPosition ? 1 : 0));
     }
     ++lost;
   }
-  std::printf("%zu commands: %d as written, %d rewritten by the writer, %d dropped by the options, "
-              "%d lost\n",
-              expected.size(), exact, rewritten, dropped, lost);
+  std::printf(
+      "%zu commands: %d as written, %d rewritten by the writer, %d dropped by the options, "
+      "%d lost\n",
+      expected.size(), exact, rewritten, dropped, lost);
   return lost == 0 ? 0 : 1;
 }
 
@@ -195,7 +196,9 @@ int main(int argc, char** argv) {
     }
   }
   if (files.size() != 2) {
-    std::fprintf(stderr, "usage: korvex_check_output [--any-order] [--may-drop ID,ID...] KVX_TMP OUTPUT_ROUTE\n");
+    std::fprintf(
+        stderr,
+        "usage: korvex_check_output [--any-order] [--may-drop ID,ID...] KVX_TMP OUTPUT_ROUTE\n");
     return 2;
   }
   std::vector<korvex::Expected> expected;
