@@ -86,5 +86,60 @@ TEST_F(AltPathsTest, LongStepsOffTheMainRailAreSplitAtBlockBoundaries) {
             (std::vector<int>{75, 100, 125, 200}));
 }
 
+// A side rail that leaves the main rail at 100, runs 4 m beside it with a train standing on it,
+// and rejoins it at 450; a main-rail curve lies where it leaves.
+const std::vector<IntermediateLine> kDetour = {
+    {3, nullptr},    {55, "0;Tracks\\Wagon1.X"},
+    {6, nullptr},    {0, "0"},
+    {62, "0;1"},     {-2, "1;0;0"},
+    {-2, "1;0;1"},   {0, "100"},
+    {59, "1;0;0;2"}, {0, "125"},
+    {60, "1;2"},     {0, "150"},
+    {60, "1;4"},     {64, "1000;20"},
+    {0, "200"},      {69, "3;S1;-3;5"},
+    {0, "300"},      {88, "1;0;0;0"},
+    {88, "0;0;4;0"}, {0, "400"},
+    {60, "1;4"},     {0, "425"},
+    {60, "1;2"},     {-2, "1;1;0"},
+    {0, "450"},      {61, "1;0"},
+    {0, "500"},
+};
+
+std::string TrainsAt300(const std::string& route) {
+  size_t start = route.find("\r\n300,");
+  return route.substr(start + 2, route.find("\r\n", start + 2) - start - 2);
+}
+
+TEST_F(AltPathsTest, TheOutputsMainRailFollowsADetourAndBack) {
+  global.altpathchance = 100;
+  std::string route = Convert(kDetour);
+  EXPECT_EQ(route,
+            Route({"", "with structure", ".freeobj(0) tracks\\wagon1.x,", "with track",
+                   "0,.railtype 0;1,",
+                   "100,.railend 1;0.000000;0.000000,.railstart 1;-0.000000;-0.000000;1,"
+                   ".wallend 1,.dikeend 1,.poleend 1,.wallend 0,.dikeend 0,.poleend 0,"
+                   ".turn 0.080000,.marker KVX\\objs\\turnout2.gif;800,.curve 0;0,.railtype 0;2,",
+                   "125,.curve 0;0,.rail 1;-2.000000;0.000000;1,.railtype 0;2,",
+                   "150,.turn -0.067449,.rail 1;-4.000000;0.000000;1,.railtype 0;2,",
+                   "175,.curve 996;20,.railtype 0;2,.railtype 1;1,",
+                   "200,.signal 3;S1;-7.000000;5.000000;1,.railtype 0;2,.railtype 1;1,",
+                   "275,.railtype 0;2,.railtype 1;1,",
+                   "300,.freeobj 0;0;0.000000;0,.freeobj 1;0;4.000000;0,.railtype 0;2,"
+                   ".railtype 1;1,",
+                   "375,.railtype 0;2,.railtype 1;1,",
+                   "400,.turn -0.054894,.curve 0;0,.rail 1;-4.000000;0.000000;1,.railtype 0;2,",
+                   "425,.turn 0.025055,.curve 0;0,.rail 1;-2.000000;0.000000;1,.railtype 0;2,",
+                   "450,.railend 1;-0.000000;-0.000000,.wallend 0,.dikeend 0,.poleend 0,"
+                   ".wallend 0,.dikeend 0,.poleend 0,.wallend 1,.dikeend 1,.poleend 1,"
+                   ".turn 0.105005,.marker KVX\\objs\\turnout2.gif;800,.railtype 0;1,"
+                   ".railtype 0;1,",
+                   "475,.curve 1000;20,", "500,", kDeveloperLine}));
+  global.altpathtrains = 701;
+  EXPECT_EQ(TrainsAt300(Convert(kDetour)), "300,.railtype 0;2,.railtype 1;1,");
+  global.altpathtrains = 702;
+  EXPECT_EQ(TrainsAt300(Convert(kDetour)),
+            "300,.freeobj 1;0;0.000000;0,.freeobj 0;0;0.000000;0,.railtype 0;2,.railtype 1;1,");
+}
+
 }  // namespace
 }  // namespace korvex

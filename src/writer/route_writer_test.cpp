@@ -72,6 +72,34 @@ TEST_F(RouteWriterTest, ARouteLongerThanAPipelineBufferComesOutWhole) {
   EXPECT_EQ(route, Route(expected));
 }
 
+TEST_F(RouteWriterTest, TheSameSeedWritesTheSameRoute) {
+  global.signalling = 656;
+  global.adhesion = 654;
+  global.trackquality = 1;
+  global.stationwait = 1;
+  global.stationjam = 1;
+  global.starteraspect = 1;
+  global.tilting = 1;
+  global.sigdistances = 1;
+  global.altpathchance = 50;
+  global.altpathtrains = 702;
+  const std::vector<IntermediateLine> lines = {
+      {6, nullptr},   {-2, "3;36000;1000;90"},
+      {0, "0"},       {63, "2"},
+      {67, "100"},    {76, "A;9.59;10.00;0;1;0;ATS;;20;50"},
+      {-2, "1;0;0"},  {-2, "1;0;1"},
+      {0, "100"},     {59, "1;3;0;0"},
+      {64, "600;80"}, {-2, "0;400"},
+      {69, "3;S1"},   {84, "m.png;100"},
+      {0, "1000"},    {76, "B;10.02;10.03;0;1;0;ATS;;20;50"},
+  };
+  std::string first = Convert(lines);
+  SeedRandom(kTestSeed);
+  EXPECT_EQ(Convert(lines), first);
+  SeedRandom(kTestSeed + 1);
+  EXPECT_NE(Convert(lines), first);
+}
+
 class RecordingSink : public ProgressSink {
  public:
   void SetPosition(int position) override { values.push_back(position); }
