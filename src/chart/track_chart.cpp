@@ -8,7 +8,7 @@
 #include "core/diagnostics.h"
 #include "core/stack.h"
 #include "core/text.h"
-#include "directives/pass_progress.h"
+#include "core/pass_progress.h"
 #include "platform/files.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"

@@ -12,7 +12,7 @@
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
 #include "directives/parameter_evaluator.h"
-#include "directives/pass_progress.h"
+#include "core/pass_progress.h"
 #include "directives/user_tables.h"
 
 namespace korvex {

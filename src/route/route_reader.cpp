@@ -5,7 +5,7 @@
 #include "core/stack.h"
 #include "core/text.h"
 #include "directives/interpreter.h"
-#include "directives/pass_progress.h"
+#include "core/pass_progress.h"
 #include "directives/pre_pass.h"
 #include "platform/files.h"
 #include "route/command_matcher.h"

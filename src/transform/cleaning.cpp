@@ -6,6 +6,7 @@
 
 #include "core/bve_time.h"
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "route/intermediate.h"
@@ -54,29 +55,10 @@ bool IsCountedSignal(const std::string& line) {
            SaturatingInt(GetCmdParameter(line, 4)) == -1);
 }
 
-// Reports the reading position of a pass, only when its percentage changes.
-class PassProgress {
- public:
-  explicit PassProgress(ProgressSink* sink) : sink(sink) {}
-
-  void Report(const BufferedFile& file) {
-    if (!sink || file.size() <= 0) return;
-    const int value =
-        static_cast<int>(int64_t{file.getpos()} * 100 / static_cast<int64_t>(file.size()));
-    if (value == last) return;
-    last = value;
-    sink->SetPosition(value);
-  }
-
- private:
-  ProgressSink* sink;
-  int last = -1;
-};
-
 class IntermediateCleaner {
  public:
   IntermediateCleaner(BufferedFile& in, BufferedFile& out, ProgressSink* progress)
-      : in(in), out(out), progress(progress) {}
+      : in(in), out(out), progress(progress, in.size()) {}
 
   void FirstPass();
   void BetweenPasses();
@@ -121,7 +103,7 @@ void IntermediateCleaner::FirstPass() {
   std::string line;
   while (in.getline(line, kLineBufferSize, true)) {
     GatherLine(LineId(line), line);
-    progress.Report(in);
+    progress.Update(in.getpos());
   }
 }
 
@@ -177,7 +159,7 @@ void IntermediateCleaner::SecondPass() {
   std::string line;
   while (in.getline(line, kLineBufferSize, true)) {
     CleanLine(LineId(line), line);
-    progress.Report(in);
+    progress.Update(in.getpos());
   }
 }
 

@@ -1,4 +1,4 @@
-#include "directives/pass_progress.h"
+#include "core/pass_progress.h"
 
 #include <cstdint>
 
