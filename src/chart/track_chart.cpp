@@ -6,9 +6,9 @@
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/stack.h"
 #include "core/text.h"
-#include "core/pass_progress.h"
 #include "platform/files.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
