@@ -71,7 +71,7 @@ void TakePathDecision(RunState& s) {
   bool canstay = false;
   while (!s.candidates.IsEmpty()) {
     int rail = s.candidates.PopInt(-1, true);
-    if (rail == s.curtrk || rail < 0 || rail >= kRailCount) {
+    if (rail == s.curtrk || rail < 0 || rail >= kTrackCount) {
       canstay = true;
     } else {
       changes.push_back(rail);
@@ -93,19 +93,19 @@ void TakePathDecision(RunState& s) {
 }
 
 void SplitPositionStep(RunState& s) {
-  if ((s.curtrk == 0 && s.prevtrk == 0) || s.pos - s.prevpos <= kBlockLength) return;
+  if ((s.curtrk == 0 && s.prevtrk == 0) || s.pos - s.prevpos <= kPathBlock) return;
   s.pendingpos = s.pos;
   if (s.curtrk != 0) {
-    s.pos = (s.pos - 1) / kBlockLength * kBlockLength;
+    s.pos = (s.pos - 1) / kPathBlock * kPathBlock;
   } else {
-    s.pos = (s.prevpos + kBlockLength) / kBlockLength * kBlockLength;
+    s.pos = (s.prevpos + kPathBlock) / kPathBlock * kPathBlock;
   }
   s.input->lineback();
 }
 
 void CompleteBlock(RunState& s) {
   const Track& path = s.track[s.curtrk];
-  for (int i = 1; i < kRailCount; ++i) {
+  for (int i = 1; i < kTrackCount; ++i) {
     const Track& rail = s.track[i];
     if (i == s.curtrk || !rail.active || rail.touched) continue;
     WriteValues(s.output, ids::kRail, i, rail.x - path.x, rail.y - path.y, rail.railtype);

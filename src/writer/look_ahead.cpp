@@ -26,7 +26,7 @@ int GetTrk(BufferedFile* file, Track& track, int rail, bool all, bool remove) {
   int start = file->getpos();
   int result = -1;
   std::string line;
-  while (file->getline(line, kLineBufferSize, true)) {
+  while (file->getline(line, kIntermediateLineSize, true)) {
     int id = LineId(line);
     if (id == ids::kPosition) break;
     if (id < ids::kRailStart || id > ids::kRailType) continue;
@@ -54,7 +54,7 @@ bool GetCmd(BufferedFile* file, Stack* out, int id, bool all, bool remove, int f
   bool found = false;
   Stack collected;
   std::string line;
-  while (file->getline(line, kLineBufferSize, true)) {
+  while (file->getline(line, kIntermediateLineSize, true)) {
     int lineid = LineId(line);
     if (lineid == ids::kPosition) break;
     if (lineid != id) continue;

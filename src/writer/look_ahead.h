@@ -10,7 +10,7 @@ namespace korvex {
 
 // Room for one intermediate line as the writer reads it: a line keeps its line end and holds at
 // most 65,532 characters.
-inline constexpr int kLineBufferSize = 65534;
+inline constexpr int kIntermediateLineSize = 65534;
 
 // The command id of an intermediate line: its type character, taken unsigned, minus 32. An empty
 // line gives a value outside every range of ids.

@@ -14,7 +14,7 @@ namespace {
 BufferedFile AfterFirstLine(const std::vector<IntermediateLine>& lines) {
   BufferedFile file = BufferedFile::FromText(Intermediate(lines));
   std::string line;
-  file.getline(line, kLineBufferSize, true);
+  file.getline(line, kIntermediateLineSize, true);
   return file;
 }
 

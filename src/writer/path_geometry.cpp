@@ -124,15 +124,15 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
   int p = pos;
   // 0: railA not seen yet; 1: railA seen; 2: the next block reached; 3: railB seen there.
   int state = 0;
-  long long nextblock = static_cast<long long>(pos) + kBlockLength;
+  long long nextblock = static_cast<long long>(pos) + kPathBlock;
   std::string line;
-  while (file->getline(line, kLineBufferSize, true)) {
+  while (file->getline(line, kIntermediateLineSize, true)) {
     int id = LineId(line);
     if (id == ids::kPosition) {
       Stack params;
       GetParameters(line, &params);
       p = params.PopInt(p, true);
-      if (p % kBlockLength != 0) continue;
+      if (p % kPathBlock != 0) continue;
       if (p >= nextblock && state <= 1) state = 2;
       if (p > nextblock) break;
       continue;
@@ -153,7 +153,7 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
     }
   }
   file->setpos(start, 0);
-  turn = (xb - xa) / kBlockLength;
+  turn = (xb - xa) / kPathBlock;
 }
 
 void WriteBlockGeometry(RunState& s) {

@@ -20,7 +20,7 @@ constexpr int kRelocateTrains = 702;
 constexpr float kOnPathDistance = 1.0f;
 
 bool IsRailIndex(int i) {
-  return i >= 0 && i < kRailCount;
+  return i >= 0 && i < kTrackCount;
 }
 
 bool IsDigit(char c) {

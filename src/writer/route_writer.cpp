@@ -32,7 +32,7 @@ constexpr int kNoRecord = 4;
 constexpr int kFullProgress = 100;
 
 bool IsBlockBoundary(int position) {
-  return position % kBlockLength == 0;
+  return position % kPathBlock == 0;
 }
 
 void ReadMetaRecord(RunState& s, Stack& params) {
@@ -208,7 +208,7 @@ bool Intermediate2Route(ProgressSink* progress) {
   ProgressReport report(progress, input.size());
   log("entering loop");
   std::string line;
-  while (input.getline(line, kLineBufferSize, true)) {
+  while (input.getline(line, kIntermediateLineSize, true)) {
     int id = LineId(line);
     if (id < kMetaRecord || id > kCommandCount - 1) continue;
     ConvertLine(s, id, line);

@@ -8,10 +8,10 @@
 
 namespace korvex {
 
-inline constexpr int kRailCount = 16;
+inline constexpr int kTrackCount = 16;
 inline constexpr int kStructureIndexCount = 65536;
 // Track positions at which a new block of the path begins are multiples of this many metres.
-inline constexpr int kBlockLength = 25;
+inline constexpr int kPathBlock = 25;
 
 // What the route writer knows of one of the route's rails.
 struct Track {
@@ -56,7 +56,7 @@ struct RunState {
   int legduration = 0;
   int reftime = -1;  // first timetable time of the run in seconds; -1 until one is met
 
-  std::array<Track, kRailCount> track{};
+  std::array<Track, kTrackCount> track{};
   std::vector<bool> trainobject = std::vector<bool>(kStructureIndexCount, false);
   Stack candidates;  // rails the path may change to at the next decision
   Stack markers;     // held-back markers: file, position, distance for each
