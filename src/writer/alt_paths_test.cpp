@@ -14,13 +14,6 @@ namespace {
 
 using AltPathsTest = WriterTest;
 
-// The draw that follows n draws from the test seed.
-int DrawAfter(int n) {
-  SeedRandom(kTestSeed);
-  for (int i = 0; i < n; ++i) Random();
-  return Random();
-}
-
 // The positions of the output's position lines, in order.
 std::vector<int> Positions(const std::string& route) {
   std::vector<int> positions;

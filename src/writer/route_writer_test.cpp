@@ -25,10 +25,11 @@ TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
       {65, "-2"},
       {68, "0;1000;128;128;128"},
       {13, "3;sig.bmp"},
+      {15, "Zug \xFF Bahn"},
   });
   EXPECT_EQ(route, Route({"", "with structure", ".rail(0) rail.x,", "with track", "0,.pitch 5,",
                           "1000,.pitch -2,.fog 0;1000;128;128;128,", "signal(3).load sig.bmp,",
-                          kDeveloperLine}));
+                          ".timetable Zug \xFF Bahn,", kDeveloperLine}));
 }
 
 TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {

@@ -8,7 +8,9 @@
 
 namespace korvex {
 
+// The route's rails the writer follows: 0, the main rail, to 15.
 inline constexpr int kTrackCount = 16;
+// Free-object structure indexes that can be marked as trains.
 inline constexpr int kStructureIndexCount = 65536;
 // Track positions at which a new block of the path begins are multiples of this many metres.
 inline constexpr int kPathBlock = 25;

@@ -95,6 +95,9 @@ TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
   EXPECT_EQ(Convert(lines),
             Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.0000;10.0100;0;1,",
                    "200,.sig 2;S1,", kDeveloperLine, "with track", "2200,.pretrain 0.0100,"}));
+  // Its offset is drawn all the same, so the draws that follow keep their order.
+  int next = Random();
+  EXPECT_EQ(next, DrawAfter(1));
 }
 
 TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {

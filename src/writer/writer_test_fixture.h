@@ -63,6 +63,13 @@ inline std::vector<std::string> Texts(Stack& params) {
 }
 
 inline constexpr unsigned kTestSeed = 20240601;
+// The draw that follows n draws from the test seed (the generator is reseeded).
+inline int DrawAfter(int n) {
+  SeedRandom(kTestSeed);
+  for (int i = 0; i < n; ++i) Random();
+  return Random();
+}
+
 inline constexpr const char* kDeveloperLine = "route.developerid 58302697";
 
 // A temporary working folder, fresh records, a fixed seed and a recording user interface; the
