@@ -24,14 +24,17 @@ inline bool SaveScreenshot(QWidget& widget, const char* name) {
                                 .filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
 }
 
-// Acts on the modal dialog of type Dialog once its event loop runs; a dialog of another type is
-// rejected, so that the test goes on and fails instead of waiting.
+// Acts on the modal dialog of type Dialog once its event loop runs. When no such dialog shows up,
+// the modal dialog there is (if any) is rejected after a while, so that the test goes on and fails
+// instead of waiting.
 template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> act) {
-  QTimer::singleShot(0, [act] {
+void WhenModal(std::function<void(Dialog&)> act, int tries = 200) {
+  QTimer::singleShot(10, [act, tries] {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* dialog = qobject_cast<Dialog*>(modal)) {
       act(*dialog);
+    } else if (tries > 0) {
+      WhenModal<Dialog>(act, tries - 1);
     } else if (auto* other = qobject_cast<QDialog*>(modal)) {
       other->reject();
     }

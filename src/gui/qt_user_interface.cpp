@@ -29,6 +29,7 @@ int ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::strin
             QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, DisplayText(caption), DisplayText(text), buttons,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec();
 }

@@ -152,8 +152,7 @@ int StartingOptionsDialog::Run() {
 }
 
 QAbstractButton* StartingOptionsDialog::Button(int id) const {
-  auto found = buttons_.find(id);
-  return found == buttons_.end() ? nullptr : found->second.get();
+  return findChild<QAbstractButton*>(ControlName(id));
 }
 
 void StartingOptionsDialog::Show(const StartingOptionsForm& form) {
