@@ -93,7 +93,8 @@ void TakePathDecision(RunState& s) {
 }
 
 void SplitPositionStep(RunState& s) {
-  if ((s.curtrk == 0 && s.prevtrk == 0) || s.pos - s.prevpos <= kPathBlock) return;
+  if (s.curtrk == 0 && s.prevtrk == 0) return;
+  if (static_cast<long long>(s.pos) - s.prevpos <= kPathBlock) return;
   s.pendingpos = s.pos;
   if (s.curtrk != 0) {
     s.pos = (s.pos - 1) / kPathBlock * kPathBlock;

@@ -77,6 +77,9 @@ TEST_F(AltPathsTest, LongStepsOffTheMainRailAreSplitAtBlockBoundaries) {
   EXPECT_EQ(Positions(Convert(
                 {{6, nullptr}, {-2, "1;0;2"}, {0, "75"}, {-2, "1;2;0"}, {0, "100"}, {0, "200"}})),
             (std::vector<int>{75, 100, 125, 200}));
+  // A step backwards is never split, however far it goes.
+  EXPECT_EQ(Positions(Convert({{6, nullptr}, {-2, "1;0;2"}, {0, "100"}, {0, "-2147483648"}})),
+            (std::vector<int>{100, -2147483648}));
 }
 
 // A side rail that leaves the main rail at 100, runs 4 m beside it with a train standing on it,
