@@ -258,7 +258,7 @@ bool Intermediate2Tech(ProgressSink* progress) {
   TrackChart chart(out);
   chart.WriteHead();
   std::string line;
-  while (in.getline(line, kLineBufferSize, true)) {
+  while (in.getline(line, kIntermediateLineSize, true)) {
     int id = LineId(line);
     // Only meta records and command ids -1 to 102 are lines; anything else is skipped unseen.
     if (id != kMetaRecord && (id < ids::kUntemplated || id >= kCommandCount)) continue;
