@@ -78,6 +78,7 @@ bool HandleLine(RunState& s, int id, Stack& params) {
       ReadMetaRecord(s, params);
       return false;
     case ids::kUntemplated:
+      // No output template: such a line takes part in the steps but writes nothing.
       return false;
     case ids::kPosition:
       HandlePosition(s, params);
