@@ -28,8 +28,9 @@ bool LaunchSimulator(Launcher* launcher) {
   std::vector<std::string> args{executable, global.tempcsv};
   std::string commandLine = executable + " \"" + global.tempcsv + "\"";
   if (global.devmode != 0) {
-    args.push_back(std::string("/d=") + kDeveloperId);
-    commandLine += std::string(" /d=") + kDeveloperId;
+    // The developer identifier that every output route carries.
+    args.push_back(std::string("/d=") + kRouteDeveloperId);
+    commandLine += std::string(" /d=") + kRouteDeveloperId;
   }
   log(commandLine);
   if (launcher == nullptr || !launcher->Launch(args)) {

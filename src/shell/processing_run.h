@@ -11,9 +11,6 @@ inline constexpr int kChoiceCancel = 2;
 inline constexpr int kChoiceProcessOnly = 6;
 inline constexpr int kChoiceTechChart = 7;
 
-// The developer identifier written into every output route and passed in developer mode.
-inline constexpr const char* kDeveloperId = "58302697";
-
 // What both programs do first: seed the random generator from the clock, reset and load the
 // settings, and put back signal bitmaps that an earlier run exchanged.
 void StartUp();
