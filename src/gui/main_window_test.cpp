@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/configure_dialog.h"
 #include "gui/gui_test_support.h"
+#include "gui/info_dialogs.h"
 #include "gui/progress_bar.h"
 #include "gui/starting_options_dialog.h"
 #include "platform/launcher.h"
@@ -45,6 +47,14 @@ std::vector<std::string> Rows(QListWidget& list) {
 
 void Click(QListWidget& list, QListWidgetItem* item) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+// A double-click as the system delivers it: a click, then the double-click and its release.
+void DoubleClick(QListWidget& list, QListWidgetItem* item) {
+  const QPoint at = list.visualItemRect(item).center();
+  Click(list, item);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace
@@ -119,7 +129,7 @@ class MainWindowTest : public QObject {
   void SelectingAFolderEntersIt() {
     QListWidget& list = window->RouteList();
     Click(list, Row(list, "  (sub)"));
-    QCOMPARE(global.currentfolder, global.routefolder + "/sub");
+    QCOMPARE(QString::fromStdString(global.currentfolder), QString::fromStdString(global.routefolder + "/sub"));
     QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.currentfolder));
     QCOMPARE(Rows(list), (std::vector<std::string>{"  (..)", "inner.csv"}));
     QCOMPARE(global.routetype, 0);
@@ -146,6 +156,58 @@ class MainWindowTest : public QObject {
     QVERIFY(!select.isEnabled());
     Click(routes, Row(routes, "inner.csv"));
     QVERIFY(select.isEnabled());
+  }
+
+  void DoubleClicksOpenTheInformation() {
+    QListWidget& routes = window->RouteList();
+    bool routeinfo = false;
+    testing::WhenModal<RouteInfoDialog>([&routeinfo](RouteInfoDialog& dialog) {
+      routeinfo = dialog.DescriptionBox().toPlainText() == QStringLiteral("A story");
+      dialog.accept();
+    });
+    DoubleClick(routes, Row(routes, "story.kvf"));
+    QVERIFY(routeinfo);
+
+    bool traininfo = false;
+    testing::WhenModal<TrainInfoDialog>([&traininfo](TrainInfoDialog& dialog) {
+      traininfo = dialog.NameLabel().text() == QStringLiteral("Sprinter");
+      dialog.accept();
+    });
+    QListWidget& trains = window->TrainList();
+    DoubleClick(trains, trains.item(0));
+    QVERIFY(traininfo);
+  }
+
+  void DoubleClickOnAFolderOnlyEntersIt() {
+    bool opened = false;
+    testing::WhenModal<RouteInfoDialog>(
+        [&opened](RouteInfoDialog& dialog) {
+          opened = true;
+          dialog.accept();
+        },
+        0);
+    QListWidget& routes = window->RouteList();
+    DoubleClick(routes, Row(routes, "  (sub)"));  // a dialog would have been open inside it
+    QVERIFY(!opened);
+    QCOMPARE(QString::fromStdString(global.currentfolder), QString::fromStdString(global.routefolder + "/sub"));
+  }
+
+  void ConfigureGoesBackToTheRouteFolder() {
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "  (sub)"));
+    Click(window->RouteList(), Row(window->RouteList(), "inner.csv"));
+    QVERIFY(window->SelectButton().isEnabled());
+
+    testing::WhenModal<ConfigureDialog>([](ConfigureDialog& dialog) {
+      dialog.findChild<QAbstractButton*>(QStringLiteral("control406"))->click();
+    });
+    QAction* configure = window->Menu().actions()[0]->menu()->actions()[0];
+    configure->trigger();
+
+    QCOMPARE(global.currentfolder, global.routefolder);
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.routefolder));
+    QCOMPARE(window->RouteList().count(), 5);
+    QVERIFY(!window->SelectButton().isEnabled());
   }
 
   void ProcessOnlyFromTheWindowWritesTheRoute() {

@@ -9,9 +9,6 @@ namespace korvex {
 
 namespace {
 
-// The output route written into the route folder by every run; compared by its exact spelling.
-constexpr size_t kOutputRouteNameLength = 11;
-
 bool EndsWithExtension(const std::string& name, const char* extension, size_t minimum) {
   std::string ext(extension);
   if (name.size() < minimum || name.size() < ext.size()) return false;
@@ -24,8 +21,11 @@ bool IsRouteFileName(const std::string& name) {
          EndsWithExtension(name, ".kvf", 5);
 }
 
+// The output route that every run writes into the route folder, and any name that begins with
+// it, compared by its exact spelling.
 bool IsOutputRoute(const std::string& name) {
-  return name.compare(0, kOutputRouteNameLength, kOutputRouteName) == 0;
+  const std::string output(kOutputRouteName);
+  return name.compare(0, output.size(), output) == 0;
 }
 
 }  // namespace

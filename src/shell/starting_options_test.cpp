@@ -194,5 +194,18 @@ TEST_F(StartingOptionsTest, InfoShowsTheChosenSystemsDescription) {
   EXPECT_EQ(sigsys.name, "BVE Default");
 }
 
+TEST_F(StartingOptionsTest, InfoTextFitsItsRoom) {
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "A long line of the description, on and on.\r\n";
+  folder.Write("long/sigsys.txt", "Long\r\n" + lines + "#end#\r\n");
+  StartingOptionsForm form = OpenStartingOptions();
+  form.selected = 1;
+  std::string caption;
+  std::string text;
+  ASSERT_TRUE(SignalSystemInfo(form, caption, text));
+  EXPECT_LE(text.size(), 511u);
+  EXPECT_GT(text.size(), 400u);
+}
+
 }  // namespace
 }  // namespace korvex
