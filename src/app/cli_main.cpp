@@ -6,7 +6,6 @@
 
 #include "app/cli_options.h"
 #include "core/buffered_file.h"
-#include "core/diagnostics.h"
 #include "core/settings.h"
 #include "platform/files.h"
 #include "platform/launcher.h"
@@ -15,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/user_interface.h"
 #include "route/route_reader.h"
+#include "shell/configure.h"
 #include "shell/processing_run.h"
 
 namespace korvex {
@@ -65,9 +65,7 @@ int Run(int argc, char** argv) {
   if (options.seed) SeedRandom(*options.seed);
   std::string reason;
   if (!ApplyCliOptions(options, reason)) return UsageError(reason);
-  if (options.save && !SaveConfig()) {
-    ErrorMessage("Could not save the configuration file:", kConfigFile);
-  }
+  if (options.save) SaveSettings();
 
   std::unique_ptr<ProgressSink> progress;
   if (options.quiet) {
