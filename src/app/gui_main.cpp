@@ -1,7 +1,6 @@
 // korvex: the desktop application.
 
 #include <QApplication>
-
 #include <clocale>
 #include <cstdlib>
 #include <string>

@@ -42,7 +42,9 @@ ConfigureDialog::ConfigureDialog(QWidget* parent) : QDialog(parent) {
   connect(&cancel_, &QPushButton::clicked, this, [this] { done(kCancelled); });
 }
 
-int ConfigureDialog::Run() { return exec() == kSaved ? kSaved : kCancelled; }
+int ConfigureDialog::Run() {
+  return exec() == kSaved ? kSaved : kCancelled;
+}
 
 void ConfigureDialog::Save() {
   // A box left as it was shown keeps the field's own bytes, whatever their code page.

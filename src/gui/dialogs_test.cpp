@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-
 #include <memory>
 #include <string>
 
@@ -45,16 +44,35 @@ class DialogsTest : public QObject {
       int id;
       const char* text;
     };
-    const Control controls[] = {
-        {641, "Tilting train"}, {646, "Sig distances"}, {643, "Info ->"}, {650, "&No effect"},
-        {651, "Light Effect"}, {652, "Medium Effect"}, {656, "Strong Effect"}, {653, "No effect"},
-        {654, "Randomize"}, {655, "Good adhesion"}, {657, "Poor adhesion"},
-        {700, "Leave static trains"}, {701, "Remove trains"}, {702, "Relocate trains"},
-        {637, "Randomize track quality"}, {638, "Randomize min. station wait"},
-        {639, "Randomize station jam"}, {640, "Randomize starter aspect"},
-        {631, "Start in developer mode"}, {644, "Show route errors"}, {710, "Default"},
-        {711, "Custom (hh.mm)"}, {712, "Randomize"}, {713, "Real-time"}, {632, "Ease strictness"},
-        {1, "Start BVE"}, {2, "Cancel"}, {6, "Process only"}, {7, "Tech chart"}};
+    const Control controls[] = {{641, "Tilting train"},
+                                {646, "Sig distances"},
+                                {643, "Info ->"},
+                                {650, "&No effect"},
+                                {651, "Light Effect"},
+                                {652, "Medium Effect"},
+                                {656, "Strong Effect"},
+                                {653, "No effect"},
+                                {654, "Randomize"},
+                                {655, "Good adhesion"},
+                                {657, "Poor adhesion"},
+                                {700, "Leave static trains"},
+                                {701, "Remove trains"},
+                                {702, "Relocate trains"},
+                                {637, "Randomize track quality"},
+                                {638, "Randomize min. station wait"},
+                                {639, "Randomize station jam"},
+                                {640, "Randomize starter aspect"},
+                                {631, "Start in developer mode"},
+                                {644, "Show route errors"},
+                                {710, "Default"},
+                                {711, "Custom (hh.mm)"},
+                                {712, "Randomize"},
+                                {713, "Real-time"},
+                                {632, "Ease strictness"},
+                                {1, "Start BVE"},
+                                {2, "Cancel"},
+                                {6, "Process only"},
+                                {7, "Tech chart"}};
     for (const Control& control : controls) {
       auto* button =
           dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(control.id));
@@ -134,7 +152,8 @@ class DialogsTest : public QObject {
   void RouteInformation() {
     // A comment saved in Windows-1252: "Strecke über den Paß".
     fixture->folder.Write("routes/alps.csv",
-                          "Route.Comment Strecke \xFC" "ber den Pa\xDF$chr(13)Zweite Zeile\r\n"
+                          "Route.Comment Strecke \xFC"
+                          "ber den Pa\xDF$chr(13)Zweite Zeile\r\n"
                           "Route.Timetable Alpenbahn\r\nTrain.Folder Sprinter\r\n");
     global.routefile = "alps.csv";
     global.routetype = 2;
@@ -170,7 +189,8 @@ class DialogsTest : public QObject {
     TrainInfoDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Train information"));
     QCOMPARE(dialog.NameLabel().text(), QStringLiteral("Sprinter"));
-    QCOMPARE(dialog.TextBox().toPlainText(), QStringLiteral("Sprinter, two cars.\nTop speed 120.\n"));
+    QCOMPARE(dialog.TextBox().toPlainText(),
+             QStringLiteral("Sprinter, two cars.\nTop speed 120.\n"));
     QCOMPARE(dialog.TrainPicture().size(), QSize(202, 129));
     QCOMPARE(dialog.PanelPicture().size(), QSize(176, 160));
     dialog.show();

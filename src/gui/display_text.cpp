@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
-
 #include <array>
 
 namespace korvex {
@@ -37,6 +36,8 @@ QString DisplayText(const std::string& bytes) {
   return text;
 }
 
-std::string TypedText(const QString& text) { return text.toUtf8().toStdString(); }
+std::string TypedText(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 
 }  // namespace korvex

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <string>

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPainter>
-
 #include <string>
 
 #include "gui/display_text.h"

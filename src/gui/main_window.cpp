@@ -1,9 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QIcon>
-
 #include <vector>
 
 #include "core/settings.h"
@@ -18,7 +16,9 @@
 #include "shell/route_list.h"
 
 // The compiled-in resources of the library (the window icon) are registered by name.
-static void RegisterGuiResources() { Q_INIT_RESOURCE(korvex); }
+static void RegisterGuiResources() {
+  Q_INIT_RESOURCE(korvex);
+}
 
 namespace korvex {
 
@@ -67,10 +67,8 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   QMenu* menu = menu_.addMenu(QStringLiteral("&Menu"));
   connect(menu->addAction(QStringLiteral("&Configure")), &QAction::triggered, this,
           &MainWindow::Configure);
-  connect(menu->addAction(QStringLiteral("&About")), &QAction::triggered, this,
-          &MainWindow::About);
-  connect(menu->addAction(QStringLiteral("&Quit")), &QAction::triggered, this,
-          &MainWindow::close);
+  connect(menu->addAction(QStringLiteral("&About")), &QAction::triggered, this, &MainWindow::About);
+  connect(menu->addAction(QStringLiteral("&Quit")), &QAction::triggered, this, &MainWindow::close);
   setLayout(&layout_);
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.setSpacing(0);

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <string>
 
 #include "gui/route_row_delegate.h"
@@ -57,10 +56,10 @@ class MainWindow : public QWidget {
   bool running_ = false;
   QMenuBar menu_;
   QWidget client_;
-  QLabel folder_;         // 303
-  QListWidget routes_;    // 300
-  QListWidget trains_;    // 301
-  QPushButton select_;    // 302
+  QLabel folder_;       // 303
+  QListWidget routes_;  // 300
+  QListWidget trains_;  // 301
+  QPushButton select_;  // 302
   RouteRowDelegate rows_;
   QVBoxLayout layout_;
 };

@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +33,8 @@ class RecordingLauncher : public Launcher {
 
 QListWidgetItem* Row(QListWidget& list, const std::string& bytes) {
   for (int i = 0; i < list.count(); ++i) {
-    if (list.item(i)->data(kEntryBytesRole).toByteArray().toStdString() == bytes) return list.item(i);
+    if (list.item(i)->data(kEntryBytesRole).toByteArray().toStdString() == bytes)
+      return list.item(i);
   }
   return nullptr;
 }
@@ -111,7 +111,8 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < list.count(); ++i) {
       const QRect row = list.visualItemRect(list.item(i));
       QCOMPARE(row.height(), 16);
-      RowColour expected = RouteRowColour(list.item(i)->data(kEntryBytesRole).toByteArray().toStdString());
+      RowColour expected =
+          RouteRowColour(list.item(i)->data(kEntryBytesRole).toByteArray().toStdString());
       QCOMPARE(shown.pixelColor(row.right() - 20, row.center().y()),
                QColor(expected.red, expected.green, expected.blue));
     }
@@ -129,7 +130,8 @@ class MainWindowTest : public QObject {
   void SelectingAFolderEntersIt() {
     QListWidget& list = window->RouteList();
     Click(list, Row(list, "  (sub)"));
-    QCOMPARE(QString::fromStdString(global.currentfolder), QString::fromStdString(global.routefolder + "/sub"));
+    QCOMPARE(QString::fromStdString(global.currentfolder),
+             QString::fromStdString(global.routefolder + "/sub"));
     QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.currentfolder));
     QCOMPARE(Rows(list), (std::vector<std::string>{"  (..)", "inner.csv"}));
     QCOMPARE(global.routetype, 0);
@@ -189,7 +191,8 @@ class MainWindowTest : public QObject {
     QListWidget& routes = window->RouteList();
     DoubleClick(routes, Row(routes, "  (sub)"));  // a dialog would have been open inside it
     QVERIFY(!opened);
-    QCOMPARE(QString::fromStdString(global.currentfolder), QString::fromStdString(global.routefolder + "/sub"));
+    QCOMPARE(QString::fromStdString(global.currentfolder),
+             QString::fromStdString(global.routefolder + "/sub"));
   }
 
   void ConfigureGoesBackToTheRouteFolder() {

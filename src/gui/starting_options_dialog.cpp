@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
-
 #include <string>
 
 #include "gui/display_text.h"
@@ -36,19 +35,19 @@ const ControlText kTimetableButtons[] = {{kTimetableDefault, "Default"},
                                          {kTimetableRealTime, "Real-time"}};
 const ControlText kTopBoxes[] = {{kTiltingBox, "Tilting train"},
                                  {kSigDistancesBox, "Sig distances"}};
-const ControlText kLowerBoxes[] = {{kTrackQualityBox, "Randomize track quality"},
-                                   {kStationWaitBox, "Randomize min. station wait"},
-                                   {kStationJamBox, "Randomize station jam"},
-                                   {kStarterAspectBox, "Randomize starter aspect"},
-                                   {kDevModeBox, "Start in developer mode"},
-                                   {kShowErrorsBox, "Show route errors"}};
+const ControlText kLowerBoxes[] = {
+    {kTrackQualityBox, "Randomize track quality"}, {kStationWaitBox, "Randomize min. station wait"},
+    {kStationJamBox, "Randomize station jam"},     {kStarterAspectBox, "Randomize starter aspect"},
+    {kDevModeBox, "Start in developer mode"},      {kShowErrorsBox, "Show route errors"}};
 const ControlText kEaseBox = {kEaseStrictnessBox, "Ease strictness"};
 const ControlText kLeavingButtons[] = {{kChoiceStartBve, "Start BVE"},
                                        {kChoiceProcessOnly, "Process only"},
                                        {kChoiceTechChart, "Tech chart"},
                                        {kChoiceCancel, "Cancel"}};
 
-QString ControlName(int id) { return QStringLiteral("control%1").arg(id); }
+QString ControlName(int id) {
+  return QStringLiteral("control%1").arg(id);
+}
 
 }  // namespace
 
@@ -101,7 +100,8 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
     signallinglayout_.addWidget(radio(b, radiogroups_[0]));
   }
   adhesion_.setLayout(&adhesionlayout_);
-  for (const ControlText& b : kAdhesionButtons) adhesionlayout_.addWidget(radio(b, radiogroups_[1]));
+  for (const ControlText& b : kAdhesionButtons)
+    adhesionlayout_.addWidget(radio(b, radiogroups_[1]));
   altpaths_.setLayout(&altpathslayout_);
   altpathslayout_.addWidget(&chancelabel_, 0, 0);
   altpathslayout_.addWidget(&chance_, 0, 1, Qt::AlignLeft);

@@ -12,7 +12,9 @@ namespace korvex {
 namespace {
 
 // Route authors type either separator at the end of a folder.
-bool IsSeparator(char c) { return c == kPathSeparator || c == '\\'; }
+bool IsSeparator(char c) {
+  return c == kPathSeparator || c == '\\';
+}
 
 void TakeOverBox(const std::string& box, std::string& field) {
   if (box.empty() || box.size() > kMaxConfigureText) return;

@@ -36,8 +36,8 @@ TEST_F(ConfigureTest, SaveTakesTheBoxesWithoutATrailingSeparator) {
   EXPECT_EQ(form.routefolder, "/old/routes");
   form.bvefolder = "/srv/bve/";
   form.routefolder = "D:\\bve\\routes\\";
-  form.trainfolder = "";                       // an empty box keeps its field
-  form.bveexe = std::string(260, 'x');         // so does one that is too long
+  form.trainfolder = "";                // an empty box keeps its field
+  form.bveexe = std::string(260, 'x');  // so does one that is too long
 
   SaveConfigure(form);
 
@@ -59,8 +59,7 @@ TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
 
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text,
-            "Could not write the file:\n\n" + folder.path() + "/kvx10_2.cfg");
+  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + folder.path() + "/kvx10_2.cfg");
   EXPECT_EQ(global.routefolder, "/new/routes");
   EXPECT_EQ(global.currentfolder, "/new/routes");
   EXPECT_EQ(global.tempcsv, "/new/routes/kvxtemp.csv");

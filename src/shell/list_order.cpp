@@ -16,13 +16,10 @@ bool ListEntryLess(const std::string& a, const std::string& b) {
 std::vector<size_t> ListOrder(const std::vector<std::string>& entries) {
   std::vector<size_t> order(entries.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&entries](size_t a, size_t b) { return ListEntryLess(entries[a], entries[b]); });
+  std::stable_sort(order.begin(), order.end(), [&entries](size_t a, size_t b) {
+    return ListEntryLess(entries[a], entries[b]);
+  });
   return order;
-}
-
-void SortListEntries(std::vector<std::string>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), ListEntryLess);
 }
 
 }  // namespace korvex

@@ -11,7 +11,4 @@ bool ListEntryLess(const std::string& a, const std::string& b);
 // The positions of entries in list order; equal entries keep the order they were added in.
 std::vector<size_t> ListOrder(const std::vector<std::string>& entries);
 
-// Sorts entries into list order.
-void SortListEntries(std::vector<std::string>& entries);
-
 }  // namespace korvex

@@ -16,8 +16,7 @@ bool IsFolderEntry(const std::string& text) {
 // "  (name)": the name starts at the fourth character and ends before the last.
 constexpr size_t kFolderNameStart = 3;
 
-}  // namespace
-
+// The kind of route a file entry names, by its last letter: 1 RW, 2 CSV, 3 directive file, else 0.
 signed char RouteTypeOfEntry(const std::string& text) {
   if (text.empty()) return 0;
   switch (AsciiLower(text.back())) {
@@ -32,15 +31,17 @@ signed char RouteTypeOfEntry(const std::string& text) {
   }
 }
 
+}  // namespace
+
 RouteSelection SelectRouteEntry(const std::string& text) {
   if (!IsFolderEntry(text)) {
     global.routetype = RouteTypeOfEntry(text);
     global.routefile = text;
     return RouteSelection::kFile;
   }
-  std::string name =
-      text.size() > kFolderNameStart ? text.substr(kFolderNameStart, text.size() - 1 - kFolderNameStart)
-                                     : std::string();
+  std::string name = text.size() > kFolderNameStart
+                         ? text.substr(kFolderNameStart, text.size() - 1 - kFolderNameStart)
+                         : std::string();
   if (name == "..") {
     global.currentfolder = ParentFolder(global.currentfolder);
   } else {

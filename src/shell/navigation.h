@@ -13,7 +13,4 @@ enum class RouteSelection {
 // goes up for ".."), a file entry becomes the selected route file.
 RouteSelection SelectRouteEntry(const std::string& text);
 
-// The kind of route a file entry names, by its last letter: 1 RW, 2 CSV, 3 directive file, else 0.
-signed char RouteTypeOfEntry(const std::string& text);
-
 }  // namespace korvex

@@ -25,7 +25,8 @@ TEST_F(NavigationTest, GoingUpStopsAtTheRoot) {
     const char* from;
     const char* to;
   };
-  const Case cases[] = {{"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}, {"/a/b/", "/a"}, {"plain", "plain"}};
+  const Case cases[] = {
+      {"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}, {"/a/b/", "/a"}, {"plain", "plain"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     global.currentfolder = c.from;

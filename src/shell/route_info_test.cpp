@@ -20,9 +20,9 @@ TEST(CleanTextTest, EscapesAndLineEnds) {
       {"a$chr(13)bc", true, "a\r\nbc"},
       {"a$chr(13)bc", false, "a bc"},
       {"x$chr(44)yz", false, "x,yz"},
-      {"a$abc(13)bc", true, "a\r\nbc"},        // any three letters before the parenthesis
-      {"ab$chr(13)", true, "ab$chr(13)"},      // an escape that ends the text stays as written
-      {"a$chr(99)bc", true, "abc"},            // other numbers give nothing
+      {"a$abc(13)bc", true, "a\r\nbc"},    // any three letters before the parenthesis
+      {"ab$chr(13)", true, "ab$chr(13)"},  // an escape that ends the text stays as written
+      {"a$chr(99)bc", true, "abc"},        // other numbers give nothing
       {"a$ no escape here", false, "a no escape here"},
       {"one\ntwo", false, "one\r\ntwo"},
       {"one\rtwo", false, "one\rtwo"},
@@ -81,18 +81,16 @@ TEST_F(RouteInfoTest, CsvRouteWithoutKeywordsKeepsTheInitialTexts) {
 }
 
 TEST_F(RouteInfoTest, RwRouteShowsItsHeadInLowerCase) {
-  RouteInfo info = Read("line.rw",
-                        "; comment line\r\nA Route By Me\r\nTwo Lines\r\n[TRAIN]\r\nFile Sprinter\r\n",
-                        1);
+  RouteInfo info = Read(
+      "line.rw", "; comment line\r\nA Route By Me\r\nTwo Lines\r\n[TRAIN]\r\nFile Sprinter\r\n", 1);
   EXPECT_EQ(info.name, "line.rw");
   EXPECT_EQ(info.train, "Sprinter");
   EXPECT_EQ(info.description, "a route by me\r\ntwo lines\r\n");
 }
 
 TEST_F(RouteInfoTest, DirectiveRouteShowsItsNotes) {
-  RouteInfo info = Read("line.kvf",
-                        "#version<1>\r\n#notes{}Hello\r\nWorld#ENDNOTES<>\r\nRoute.Timetable X\r\n",
-                        3);
+  RouteInfo info = Read(
+      "line.kvf", "#version<1>\r\n#notes{}Hello\r\nWorld#ENDNOTES<>\r\nRoute.Timetable X\r\n", 3);
   EXPECT_EQ(info.name, "line.kvf");
   EXPECT_EQ(info.description, "Hello\r\nWorld");
 }

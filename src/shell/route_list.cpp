@@ -30,7 +30,9 @@ bool IsOutputRoute(const std::string& name) {
 
 }  // namespace
 
-bool CanListFolder(const std::string& path) { return IsFolder(path) && !ListFolder(path).empty(); }
+bool CanListFolder(const std::string& path) {
+  return IsFolder(path) && !ListFolder(path).empty();
+}
 
 ListContent FillRouteList(const std::string& path) {
   ListContent content;

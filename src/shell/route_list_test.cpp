@@ -31,9 +31,8 @@ TEST(RouteListTest, ListsRouteFilesAndFolders) {
 
   ASSERT_TRUE(list.filled);
   EXPECT_EQ(list.label, path);
-  EXPECT_EQ(Sorted(list.entries),
-            Sorted({"a.rw", "x.csv", "x.kvf", "x.CSV", "x.Rw", "KVXTEMP.CSV", "old.csv",
-                    "  (old.csv)", "  (sub)", "  (..)"}));
+  EXPECT_EQ(Sorted(list.entries), Sorted({"a.rw", "x.csv", "x.kvf", "x.CSV", "x.Rw", "KVXTEMP.CSV",
+                                          "old.csv", "  (old.csv)", "  (sub)", "  (..)"}));
 }
 
 TEST(RouteListTest, FolderThatCannotBeListedLeavesTheListAlone) {
@@ -83,10 +82,9 @@ TEST(RouteListTest, RowColourFollowsTheLastCharacter) {
 }
 
 TEST(ListOrderTest, SortsWithoutRegardToCaseFoldersFirst) {
-  std::vector<std::string> entries{"b.csv", "A.rw", "  (z)", "a.kvf", "B.csv"};
-  SortListEntries(entries);
-  EXPECT_EQ(entries, (std::vector<std::string>{"  (z)", "a.kvf", "A.rw", "b.csv", "B.csv"}));
-  EXPECT_EQ(ListOrder({"b", "a", "C"}), (std::vector<size_t>{1, 0, 2}));
+  // Equal entries keep the order they were added in.
+  EXPECT_EQ(ListOrder({"b.csv", "A.rw", "  (z)", "a.kvf", "B.csv"}),
+            (std::vector<size_t>{2, 3, 1, 0, 4}));
 }
 
 }  // namespace

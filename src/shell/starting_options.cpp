@@ -42,7 +42,8 @@ struct RadioGroup {
   int fallback;
 
   bool HasButton(int id) const {
-    return id == fallback || std::find(precedence.begin(), precedence.end(), id) != precedence.end();
+    return id == fallback ||
+           std::find(precedence.begin(), precedence.end(), id) != precedence.end();
   }
 };
 
@@ -136,7 +137,9 @@ int LeavingStartTime(int timetablemode, const std::string& timebox, int starttim
   }
 }
 
-int ReadChance(const std::string& box) { return std::clamp(TextToInt(box), 0, kMaxChance); }
+int ReadChance(const std::string& box) {
+  return std::clamp(TextToInt(box), 0, kMaxChance);
+}
 
 bool SignalSystemInfo(const StartingOptionsForm& form, std::string& caption, std::string& text) {
   TakeOverSignalSystemName(form);

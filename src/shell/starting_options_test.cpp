@@ -15,8 +15,12 @@
 namespace korvex {
 namespace {
 
-TimeOfDay At140745() { return {14, 7, 45}; }
-TimeOfDay At140729() { return {14, 7, 29}; }
+TimeOfDay At140745() {
+  return {14, 7, 45};
+}
+TimeOfDay At140729() {
+  return {14, 7, 29};
+}
 
 class StartingOptionsTest : public ::testing::Test {
  protected:
@@ -64,8 +68,8 @@ TEST_F(StartingOptionsTest, ListsTheInstalledSystemsSortedWithTheStoredOneSelect
 
 TEST_F(StartingOptionsTest, LeavingStoresEveryOptionAndSavesTheFile) {
   StartingOptionsForm form = OpenStartingOptions();
-  form.checked = {kDevModeBox, kStationJamBox, kSignallingLight, kSignallingMedium, kAdhesionRandom,
-                  kAltPathRemove};  // timetable: no button checked
+  form.checked = {kDevModeBox,     kStationJamBox, kSignallingLight, kSignallingMedium,
+                  kAdhesionRandom, kAltPathRemove};  // timetable: no button checked
   form.chance = "35";
 
   LeaveStartingOptions(form);
@@ -150,7 +154,9 @@ TEST_F(StartingOptionsTest, SignalSystemChoice) {
 }
 
 TEST_F(StartingOptionsTest, CancelLeavesGlobalAndTheFileUnchanged) {
-  folder.Write("kvx10_2.cfg", "a\r\nb\r\nc\r\nd\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\nBVE Default");
+  folder.Write(
+      "kvx10_2.cfg",
+      "a\r\nb\r\nc\r\nd\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\nBVE Default");
   LoadConfig();
   GlobalSettings before = global;
   StartingOptionsForm form = OpenStartingOptions();
