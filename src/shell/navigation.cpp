@@ -1,7 +1,6 @@
 #include "shell/navigation.h"
 
 #include "core/settings.h"
-#include "core/text.h"
 #include "platform/paths.h"
 #include "shell/route_list.h"
 
@@ -16,19 +15,20 @@ bool IsFolderEntry(const std::string& text) {
 // "  (name)": the name starts at the fourth character and ends before the last.
 constexpr size_t kFolderNameStart = 3;
 
-// The kind of route a file entry names, by its last letter: 1 RW, 2 CSV, 3 directive file, else 0.
+// The kind of route a file entry names: 1 RW, 2 CSV, 3 directive file, else 0.
 signed char RouteTypeOfEntry(const std::string& text) {
-  if (text.empty()) return 0;
-  switch (AsciiLower(text.back())) {
-    case 'w':
+  switch (KindOfRouteEntry(text)) {
+    case RouteEntryKind::kRw:
       return 1;
-    case 'v':
+    case RouteEntryKind::kCsv:
       return 2;
-    case 'f':
+    case RouteEntryKind::kDirectiveFile:
       return 3;
-    default:
-      return 0;
+    case RouteEntryKind::kFolder:
+    case RouteEntryKind::kOther:
+      break;
   }
+  return 0;
 }
 
 }  // namespace
