@@ -35,7 +35,7 @@ BufferedFile::BufferedFile(const std::string& name, bool crtospace)
     : readmode(true), filename(name) {
   std::string content;
   if (!ReadWholeFile(name, content)) return;
-  *this = FromText(content);
+  *this = FromText(std::move(content));
   filename = name;
   if (crtospace) std::replace(buffer.begin(), buffer.begin() + length, kCarriageReturn, ' ');
 }
@@ -53,28 +53,31 @@ BufferedFile& BufferedFile::operator=(BufferedFile&& other) noexcept {
   isworking = std::exchange(other.isworking, false);
   growing = other.growing;
   position = std::exchange(other.position, 0);
-  std::copy(std::begin(other.lasttwo), std::end(other.lasttwo), std::begin(lasttwo));
+  lastchar = other.lastchar;
+  afterlineend = other.afterlineend;
   filename = std::move(other.filename);
   // The spare bytes fit in the string's own room, so this cannot fail.
   other.buffer.assign(kSpareBytes, '\0');
   return *this;
 }
 
-BufferedFile BufferedFile::FromText(const std::string& text) {
+BufferedFile BufferedFile::FromText(std::string text) {
   BufferedFile file(0);
+  file.readmode = true;
+  // The text becomes the buffer itself. The content ends at the first zero byte; the room stays
+  // the size of the whole text, zero beyond the content.
+  const size_t size = text.size();
+  const size_t end = std::min(text.find('\0'), size);
   try {
-    file.buffer.assign(text.size() + kSpareBytes, '\0');
+    text.resize(size + kSpareBytes, '\0');
   } catch (const std::bad_alloc&) {
     file.isworking = false;
-    file.readmode = true;
     return file;
   }
-  // The content ends at the first zero byte; the room stays the size of the whole text.
-  size_t end = std::min(text.find('\0'), text.size());
-  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), file.buffer.begin());
-  file.capacity = static_cast<int>(text.size()) + kSpareBytes;
+  std::fill(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), '\0');
+  file.buffer = std::move(text);
+  file.capacity = static_cast<int>(size) + kSpareBytes;
   file.length = static_cast<int>(end);
-  file.readmode = true;
   file.isworking = true;
   return file;
 }
@@ -103,14 +106,27 @@ bool BufferedFile::getline(std::string& dst, int max, bool keepends) {
   int c = getchar();
   if (c == kEndOfText || c == 0) return false;
   setpos(-1, 1);
-  dst.clear();
-  for (int copied = 0; copied < max - 2; ++copied) {
-    c = getchar();
-    if (c == kEndOfText || c == 0) break;
-    if (!keepends && (c == kCarriageReturn || c == kLineFeed)) break;
-    dst += static_cast<char>(c);
-    if (c == kLineFeed) break;
+  // At most max - 2 characters are read; a zero, or a line end, stops the reading and is
+  // consumed, and only a line feed kept with keepends is stored.
+  const int room = std::min(std::max(max - 2, 0), length - position);
+  const char* const start = buffer.data() + position;
+  int stored = 0;
+  int consumed = room;
+  for (int i = 0; i < room; ++i) {
+    const char at = start[i];
+    if (at == '\0' || (!keepends && (at == kCarriageReturn || at == kLineFeed))) {
+      stored = i;
+      consumed = i + 1;
+      break;
+    }
+    if (at == kLineFeed) {
+      stored = consumed = i + 1;
+      break;
+    }
+    stored = i + 1;
   }
+  dst.assign(start, static_cast<size_t>(stored));
+  position += consumed;
   return true;
 }
 
@@ -145,45 +161,75 @@ void BufferedFile::removechars(int count) {
   length -= count;
 }
 
-void BufferedFile::putchar(char c) {
-  if (readmode || position < 0) return;
-  if (position >= usable()) {
-    if (!growing) return;
-    try {
-      int room = std::max(usable(), 1);
-      while (room <= position) {
-        if (room > kMaxRoom / 2) return;
-        room *= 2;
-      }
-      buffer.resize(static_cast<size_t>(room) + kSpareBytes, '\0');
-      capacity = room + kSpareBytes;
-    } catch (const std::bad_alloc&) {
-      return;
+bool BufferedFile::makeroom(int last) {
+  if (last < usable()) return true;
+  if (!growing) return false;
+  try {
+    int room = std::max(usable(), 1);
+    while (room <= last) {
+      if (room > kMaxRoom / 2) return false;
+      room *= 2;
     }
+    buffer.resize(static_cast<size_t>(room) + kSpareBytes, '\0');
+    capacity = room + kSpareBytes;
+  } catch (const std::bad_alloc&) {
+    return false;
   }
-  // Once a CR LF is written, blank lines and line-leading tabs are dropped.
-  if ((c == '\t' || c == kLineFeed || c == kCarriageReturn) && lasttwo[0] == kCarriageReturn &&
-      lasttwo[1] == kLineFeed) {
-    return;
-  }
-  buffer[static_cast<size_t>(position++)] = c;
-  length = std::max(length, position);
-  lasttwo[0] = lasttwo[1];
-  lasttwo[1] = c;
+  return true;
 }
 
-void BufferedFile::putstring(const std::string& s) {
-  for (char c : s) putchar(c);
+bool BufferedFile::putrun(const char* s, int count) {
+  if (count > kMaxRoom - position || !makeroom(position + count - 1)) return false;
+  std::memcpy(buffer.data() + position, s, static_cast<size_t>(count));
+  position += count;
+  length = std::max(length, position);
+  // A run ends at the first CR LF written, so only its last character can complete one.
+  const char before = count > 1 ? s[count - 2] : lastchar;
+  lastchar = s[count - 1];
+  afterlineend = before == kCarriageReturn && lastchar == kLineFeed;
+  return true;
+}
+
+void BufferedFile::putstring(std::string_view s) {
+  if (readmode || position < 0) return;
+  size_t at = 0;
+  while (at < s.size()) {
+    if (afterlineend) {
+      // Blank lines and line-leading tabs after a CR LF are dropped (the room for the first of
+      // them is made all the same, as putchar makes it).
+      const size_t kept = s.find_first_not_of("\t\n\r", at);
+      if (kept != at && !makeroom(position)) break;
+      if (kept == std::string_view::npos) return;
+      at = kept;
+    }
+    // The run goes up to the first line feed that completes a CR LF, or to the end.
+    size_t end = at;
+    for (;;) {
+      end = s.find(kLineFeed, end);
+      if (end == std::string_view::npos) {
+        end = s.size();
+        break;
+      }
+      const char before = end > at ? s[end - 1] : lastchar;
+      ++end;
+      if (before == kCarriageReturn) break;
+    }
+    const size_t count = end - at;
+    if (count > static_cast<size_t>(kMaxRoom) || !putrun(s.data() + at, static_cast<int>(count)))
+      break;
+    at = end;
+  }
+  // The room ran out: the rest goes character by character, which keeps what still fits.
+  for (; at < s.size(); ++at) putchar(s[at]);
 }
 
 void BufferedFile::putstring(const char* s) {
-  if (!s) return;
-  while (*s) putchar(*s++);
+  if (s) putstring(std::string_view(s));
 }
 
 bool BufferedFile::flush(const std::string& name) const {
   if (readmode) return false;
-  return WriteWholeFile(name, text());
+  return WriteWholeFile(name, std::string_view(buffer.data(), static_cast<size_t>(length)));
 }
 
 }  // namespace korvex

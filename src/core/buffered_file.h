@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
@@ -23,7 +24,7 @@ class BufferedFile {
   // ends at the first zero byte. crtospace turns every carriage return into a space.
   BufferedFile(const std::string& name, bool crtospace);
   // Read mode over a text held in memory (a pipeline stage's input in tests and the fuzzer).
-  static BufferedFile FromText(const std::string& text);
+  static BufferedFile FromText(std::string text);
 
   BufferedFile(const BufferedFile&) = delete;
   BufferedFile& operator=(const BufferedFile&) = delete;
@@ -50,8 +51,19 @@ class BufferedFile {
   void removeline();
   // Removes count characters at the position, closing up the rest once.
   void removechars(int count);
-  void putchar(char c);
-  void putstring(const std::string& s);
+  // Writes c at the position, unless the buffer is full (a growing one makes room first) or c is
+  // a tab, line feed or carriage return that follows a written CR LF.
+  void putchar(char c) {
+    if (readmode || position < 0) return;
+    if (position >= usable() && !makeroom(position)) return;
+    if (afterlineend && (c == '\t' || c == '\n' || c == '\r')) return;
+    buffer[static_cast<size_t>(position++)] = c;
+    if (position > length) length = position;
+    afterlineend = lastchar == '\r' && c == '\n';
+    lastchar = c;
+  }
+  // Writes every character of s as putchar does, a run at a time.
+  void putstring(std::string_view s);
   void putstring(const char* s);
   // Writes the content whole to name (write mode only). False when it could not be written.
   bool flush(const std::string& name) const;
@@ -63,6 +75,11 @@ class BufferedFile {
 
  private:
   int usable() const { return capacity - 4; }
+  // Whether the room reaches the index last, after a growing buffer has doubled as needed.
+  bool makeroom(int last);
+  // Writes count characters that contain no CR LF but maybe at their end; false when the room
+  // ran out on the way.
+  bool putrun(const char* s, int count);
 
   std::string buffer = std::string(4, '\0');  // capacity bytes, zero beyond length
   int capacity = 4;
@@ -71,7 +88,8 @@ class BufferedFile {
   bool isworking = false;
   bool growing = false;
   int position = 0;
-  char lasttwo[3] = {0, 0, 0};
+  char lastchar = 0;          // the last character written
+  bool afterlineend = false;  // the last two characters written are CR LF
   std::string filename;
 };
 

@@ -78,6 +78,9 @@ TEST(BufferedFileTest, Getline) {
       {"ab\r\ncd", 100, true, {"ab\r\n", "cd"}},
       {"abcdefghijklmnopqrst", 10, true, {"abcdefgh", "ijklmnop", "qrst"}},
       {"\xFFz\xFF\n", 100, false, {"\xFFz\xFF"}},  // 0xFF is kept, not taken as the end
+      {"a\rb\n\nc", 100, true, {"a\rb\n", "\n", "c"}},
+      {"abcdefgh\nij", 10, true, {"abcdefgh", "\n", "ij"}},
+      {"abcdefg\nij", 10, true, {"abcdefg\n", "ij"}},
       {"", 100, false, {}},
   };
   for (const Case& c : cases) {
@@ -86,6 +89,19 @@ TEST(BufferedFileTest, Getline) {
     std::string line;
     while (file.getline(line, c.max, c.keepends)) lines.push_back(line);
     EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
+TEST(BufferedFileTest, GetlineStopsAtAZeroWrittenIntoTheContent) {
+  for (bool keepends : {false, true}) {
+    BufferedFile file = Written(std::string("ab\0cd\0", 6));
+    std::string line;
+    ASSERT_TRUE(file.getline(line, 100, keepends));
+    EXPECT_EQ(line, "ab");
+    EXPECT_EQ(file.getpos(), 3);
+    ASSERT_TRUE(file.getline(line, 100, keepends));
+    EXPECT_EQ(line, "cd");
+    EXPECT_FALSE(file.getline(line, 100, keepends));
   }
 }
 
@@ -161,6 +177,47 @@ TEST(BufferedFileTest, PutcharDropsBlankLinesAndTabsAfterALineEnd) {
   file.putchar('d');
   file.putstring(std::string("\tx"));
   EXPECT_EQ(file.text(), "ab\r\nc\r\nd\tx");
+}
+
+// Every text of up to six characters from a, CR, LF and tab, written in two pieces by putstring
+// into a fixed, a full and a growing buffer, ends as writing it with putchar does: content,
+// position and room (setpos clamps to the room).
+TEST(BufferedFileTest, PutstringKeepsPutcharsRules) {
+  const char alphabet[] = {'a', '\r', '\n', '\t'};
+  struct Buffer {
+    int size;
+    BufferedFile::Growth growth;
+    int start;  // where writing begins
+  } buffers[] = {{64, BufferedFile::Growth::kFixed, 0},
+                 {4, BufferedFile::Growth::kFixed, 1},
+                 {1, BufferedFile::Growth::kGrowing, 0},
+                 {0, BufferedFile::Growth::kGrowing, 0}};
+  for (int length = 0; length <= 6; ++length) {
+    int combinations = 1;
+    for (int i = 0; i < length; ++i) combinations *= 4;
+    for (int n = 0; n < combinations; ++n) {
+      std::string text;
+      for (int i = 0, rest = n; i < length; ++i, rest /= 4) text += alphabet[rest % 4];
+      for (const Buffer& b : buffers) {
+        for (int cut = 0; cut <= length; ++cut) {
+          BufferedFile expected(b.size, b.growth);
+          BufferedFile actual(b.size, b.growth);
+          expected.putstring("x\r\n");
+          actual.putstring("x\r\n");
+          expected.setpos(b.start, 0);
+          actual.setpos(b.start, 0);
+          for (char c : text) expected.putchar(c);
+          actual.putstring(text.substr(0, static_cast<size_t>(cut)));
+          actual.putstring(text.substr(static_cast<size_t>(cut)).c_str());
+          ASSERT_EQ(actual.text(), expected.text()) << n << " " << b.size << " " << cut;
+          ASSERT_EQ(actual.getpos(), expected.getpos()) << n << " " << b.size << " " << cut;
+          expected.setpos(1 << 20, 0);
+          actual.setpos(1 << 20, 0);
+          ASSERT_EQ(actual.getpos(), expected.getpos()) << n << " " << b.size << " " << cut;
+        }
+      }
+    }
+  }
 }
 
 TEST(BufferedFileTest, PutcharIgnoresReadModeAndPositionMinusOne) {

@@ -78,7 +78,7 @@ mode_t NewFileMode() {
 
 // Writes content to a fresh temporary file in folder and returns its name, or "" on failure.
 // The data is synced before the name is returned, so a rename over the target is durable.
-std::string WriteTemporary(const std::string& folder, const std::string& content, mode_t mode) {
+std::string WriteTemporary(const std::string& folder, std::string_view content, mode_t mode) {
   std::string name = JoinPath(folder.empty() ? "." : folder, ".kvx-write-XXXXXX");
   Descriptor fd(mkstemp(name.data()));
   if (!fd.ok()) return "";
@@ -140,7 +140,7 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   return ReadAll(fd.get(), content);
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& content) {
+bool WriteWholeFile(const std::string& path, std::string_view content) {
   struct stat info {};
   mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
   std::string temporary = WriteTemporary(FolderOf(path), content, mode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvex {
@@ -10,7 +11,7 @@ bool ReadWholeFile(const std::string& path, std::string& content);
 
 // Writes content whole or not at all: to a temporary name in the same folder, then renamed over
 // path. False (and path untouched) when that fails.
-bool WriteWholeFile(const std::string& path, const std::string& content);
+bool WriteWholeFile(const std::string& path, std::string_view content);
 
 // Appends text to the file, creating it. False when it cannot be opened.
 bool AppendToFile(const std::string& path, const std::string& text);
