@@ -106,8 +106,8 @@ int RunStages(const std::string& route) {
 
   ResetGlobals();
   global.currentfolder = ParentFolder(route);
-  global.routefile = fs::path(route).filename().string();
-  global.routetype = RouteTypeOfEntry(global.routefile);
+  // The route as the route list selects it: its file name and the kind of route it names.
+  SelectRouteEntry(fs::path(route).filename().string());
   global.trainname = "benchtrain";
   global.routefolder = work;
   global.tempcsv = JoinPath(work, kOutputRouteName);
