@@ -23,10 +23,10 @@ void StackEntry::GetString(std::string& dst, int max) const {
       break;
     }
     case kFloat:
-      dst = Format("%f", static_cast<double>(std::get<float>(value)));
+      dst = FormatFloat(static_cast<double>(std::get<float>(value)));
       break;
     case kInt:
-      dst = Format("%d", std::get<int>(value));
+      dst = FormatInt(std::get<int>(value));
       break;
     case kChar:
       dst = max == 0 ? std::string() : std::string(1, std::get<char>(value));

@@ -1,19 +1,17 @@
 #include "core/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "core/buffered_file.h"
 #include "core/stack.h"
 
 namespace korvex {
-
-char AsciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string AsciiLower(std::string text) {
   for (char& c : text) c = AsciiLower(c);
@@ -89,14 +87,48 @@ void SiftParameters(const std::string& text, Stack* stack) {
   stack->Invert();
 }
 
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether text begins with a plain decimal number (digits or a point, after an optional minus),
+// which std::from_chars reads as the C library does. Leading white space, a plus sign and
+// hexadecimal numbers are left to the C library.
+bool StartsPlainDecimal(const std::string& text) {
+  size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (at >= text.size()) return false;
+  if (text[at] == '0' && at + 1 < text.size() && (text[at + 1] == 'x' || text[at + 1] == 'X'))
+    return false;
+  return IsDigit(text[at]) || text[at] == '.';
+}
+
+}  // namespace
+
 int TextToInt(const std::string& text) {
-  long long value = std::strtoll(text.c_str(), nullptr, 10);
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  long long value = 0;
+  if (StartsPlainDecimal(text)) {
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    if (error == std::errc::result_out_of_range) return text[0] == '-' ? kMin : kMax;
+  } else {
+    value = std::strtoll(text.c_str(), nullptr, 10);
+  }
+  if (value > kMax) return kMax;
+  if (value < kMin) return kMin;
   return static_cast<int>(value);
 }
 
 double TextToDouble(const std::string& text) {
+  if (StartsPlainDecimal(text)) {
+    double value = 0;
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    // Numbers beyond the double range are left to the C library, which gives infinity, zero or
+    // a denormal.
+    if (error != std::errc::result_out_of_range) return value;
+  }
   return std::strtod(text.c_str(), nullptr);
 }
 
@@ -107,6 +139,22 @@ int SaturatingInt(double value) {
   if (value <= static_cast<double>(std::numeric_limits<int>::min()))
     return std::numeric_limits<int>::min();
   return static_cast<int>(value);
+}
+
+std::string FormatInt(int value) {
+  char text[16];  // every int fits
+  return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+}
+
+std::string FormatFloat(double value) {
+  // std::to_chars with a precision writes what printf writes in the C locale. Infinity and NaN
+  // are left to printf.
+  if (!std::isfinite(value)) return Format("%f", value);
+  char text[512];  // the largest double has 309 digits before the point
+  const std::to_chars_result written =
+      std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 6);
+  if (written.ec != std::errc()) return Format("%f", value);
+  return std::string(text, written.ptr);
 }
 
 std::string Format(const char* format, ...) {

@@ -8,7 +8,9 @@ class BufferedFile;
 class Stack;
 
 // A to Z become a to z; every other byte stays (never the C library's locale-bound folding).
-char AsciiLower(char c);
+inline char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string AsciiLower(std::string text);
 
 // Removes leading and trailing line feeds, carriage returns, tabs and spaces (0xFF is a letter
@@ -35,5 +37,8 @@ double TextToDouble(const std::string& text);
 int SaturatingInt(double value);
 // printf into a std::string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The texts Format("%d", value) and Format("%f", value) give, without going through printf.
+std::string FormatInt(int value);
+std::string FormatFloat(double value);
 
 }  // namespace korvex

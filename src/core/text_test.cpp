@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/buffered_file.h"
 #include "core/stack.h"
@@ -125,6 +127,40 @@ TEST(TextTest, NumberConversionsSaturate) {
   } doubles[] = {{2.9, 2},         {-2.9, -2},        {1e12, INT_MAX},
                  {-1e12, INT_MIN}, {std::nan(""), 0}, {INFINITY, INT_MAX}};
   for (const DoubleCase& c : doubles) EXPECT_EQ(SaturatingInt(c.value), c.result) << c.value;
+}
+
+// The quick readers of plain decimal numbers give what the C library gives, and every other text
+// still goes to it.
+TEST(TextTest, NumberConversionsReadAsTheCLibraryDoes) {
+  const char* texts[] = {
+      "3.8",         "-2.5;0",     "0012",        "-0",
+      "4.35e2",      "1e",         "1e+",         "7.",
+      ".",           "-",          "-.",          "1e400",
+      "-1e400",      "1e-400",     "0x1A",        "-0x10",
+      " 5",          "+5",         "\t-9.75",     "inf",
+      "nan",         "12abc",      "-.5e-3",      "99999999999999999999",
+      "-3000000000", "2147483647", "-2147483648", "0.1000000000000000055511151231257827"};
+  for (const char* text : texts) {
+    const double expected = std::strtod(text, nullptr);
+    const double actual = TextToDouble(text);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(actual)) << text;
+    } else {
+      EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << text;
+    }
+    const long long wide = std::strtoll(text, nullptr, 10);
+    const int expectedInt = wide > INT_MAX   ? INT_MAX
+                            : wide < INT_MIN ? INT_MIN
+                                             : static_cast<int>(wide);
+    EXPECT_EQ(TextToInt(text), expectedInt) << text;
+  }
+}
+
+TEST(TextTest, FormatIntAndFormatFloatWriteWhatPrintfWrites) {
+  for (int value : {0, 7, -42, INT_MAX, INT_MIN}) EXPECT_EQ(FormatInt(value), Format("%d", value));
+  const double values[] = {0.0,   -0.0,  3.8f,        -2.5,    0.0000005, 0.0000015, -0.0000001,
+                           1e30f, 1e-30, 123456.789f, 1.5e300, INFINITY,  -INFINITY, std::nan("")};
+  for (double value : values) EXPECT_EQ(FormatFloat(value), Format("%f", value)) << value;
 }
 
 TEST(TextTest, FormatHasNoLengthLimit) {
