@@ -67,7 +67,7 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
   std::string line;
   int number = 0;
   int pos = 0;
-  while (in.getline(line, kLineBufferSize, true)) {
+  while (in.getline(line, kIntermediateLineSize, true)) {
     ++number;
     int id = LineId(line);
     bool section = id > ids::kPosition && id <= kLastSectionId;
