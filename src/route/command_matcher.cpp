@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <bit>
+#include <cstdint>
 
 #include "core/text.h"
 #include "route/command_table.h"
@@ -69,6 +70,55 @@ Lead LeadOf(const char* pattern) {
   return {};
 }
 
+// A set of command ids, one bit each, walked in increasing order.
+class IdSet {
+ public:
+  static constexpr int kWords = (kCommandCount + 63) / 64;
+
+  // The ids first..last that exist.
+  static IdSet Range(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, kCommandCount - 1);
+    IdSet set;
+    for (int w = 0; w < kWords; ++w) {
+      const int low = std::max(first - w * 64, 0);
+      const int high = std::min(last - w * 64, 63);
+      if (low > high) continue;
+      const uint64_t upToHigh = high == 63 ? ~uint64_t{0} : (uint64_t{1} << (high + 1)) - 1;
+      set.words_[w] = upToHigh & (~uint64_t{0} << low);
+    }
+    return set;
+  }
+
+  void Add(int id) { words_[id / 64] |= uint64_t{1} << (id % 64); }
+
+  IdSet operator|(const IdSet& other) const {
+    IdSet set;
+    for (int w = 0; w < kWords; ++w) set.words_[w] = words_[w] | other.words_[w];
+    return set;
+  }
+  IdSet operator&(const IdSet& other) const {
+    IdSet set;
+    for (int w = 0; w < kWords; ++w) set.words_[w] = words_[w] & other.words_[w];
+    return set;
+  }
+
+  // The first id, in increasing order, for which take returns true; kNoMatch when there is none.
+  template <typename Take>
+  int First(Take take) const {
+    for (int w = 0; w < kWords; ++w) {
+      for (uint64_t bits = words_[w]; bits != 0; bits &= bits - 1) {
+        const int id = w * 64 + std::countr_zero(bits);
+        if (take(id)) return id;
+      }
+    }
+    return kNoMatch;
+  }
+
+ private:
+  std::array<uint64_t, kWords> words_{};
+};
+
 // Matches patterns against the text that begins at one character. It reads through the
 // buffer's own storage, so trying one pattern after another never moves the file.
 class PatternMatch {
@@ -84,7 +134,7 @@ class PatternMatch {
   }
 
   // The first character as an index 0..255, or kEndIndex at the end of data.
-  int FirstIndex() const { return first_.raw == kEnd ? kEndIndex : first_.raw; }
+  int FirstIndex() const { return IndexOf(first_.raw); }
 
   // Whether pattern's first character accepts the first character of the text.
   bool FirstFits(const char* pattern) {
@@ -96,21 +146,13 @@ class PatternMatch {
     return Apply(pattern, captured) != Outcome::kFail;
   }
 
-  // Whether the text after the first character can give what lead asks for.
-  bool LeadFits(const Lead& lead) {
-    switch (lead.kind) {
-      case Lead::kNext:
-        return Folded(afterFirst_) == lead.c;
-      case Lead::kAfterSpace:
-        if (afterSpace_ < 0) {
-          afterSpace_ = afterFirst_;
-          while (IsWhiteSpace(Folded(afterSpace_))) ++afterSpace_;
-        }
-        return Folded(afterSpace_) == lead.c;
-      case Lead::kNone:
-        break;
-    }
-    return true;
+  // The character after the first one, folded, as an index 0..255 (kEndIndex at the end of
+  // data), and the first character from there that is not white space.
+  int NextIndex() const { return IndexOf(Folded(afterFirst_)); }
+  int AfterSpaceIndex() const {
+    int position = afterFirst_;
+    while (IsWhiteSpace(Folded(position))) ++position;
+    return IndexOf(Folded(position));
   }
 
   // Matches pattern against the text from the first character.
@@ -160,6 +202,8 @@ class PatternMatch {
     if (position >= length_) return kEnd;
     return Byte(data_[position]);
   }
+
+  static int IndexOf(int c) { return c == kEnd ? kEndIndex : c; }
 
   int Folded(int position) const {
     const int raw = RawAt(position);
@@ -232,47 +276,65 @@ class PatternMatch {
   int length_;
   std::string& params_;
   Character first_{};
-  int afterFirst_ = 0;   // the position after the first character
-  int afterSpace_ = -1;  // the first position from there that is not white space, once known
-  int position_ = 0;     // where the next character is read
-  int previous_ = 0;     // the last character taken, folded
-  int count_ = 0;        // separators the run still has to capture before it may end
-  int at_ = 0;           // where the character in hand was read
-  int raw_ = 0;          // the character in hand as read
-  int c_ = 0;            // the character in hand, folded
+  int afterFirst_ = 0;  // the position after the first character
+  int position_ = 0;    // where the next character is read
+  int previous_ = 0;    // the last character taken, folded
+  int count_ = 0;       // separators the run still has to capture before it may end
+  int at_ = 0;          // where the character in hand was read
+  int raw_ = 0;         // the character in hand as read
+  int c_ = 0;           // the character in hand, folded
 };
 
-struct Candidate {
-  int id;
-  Lead lead;
-};
-
-// For every character a command can begin with, the patterns of each column (in increasing id
-// order) that do not fail on it at once, so that the matcher tries only those.
+// For every character a command can begin with, the patterns of each column that do not fail on
+// it at once; and for every character, the patterns whose lead asks for it. The matcher tries
+// only the patterns that pass both.
 class StartTable {
  public:
   StartTable() {
-    for (int index = 0; index <= PatternMatch::kEndIndex; ++index) {
-      // The NUL is the one read before the text; the end of data that of an empty text.
-      const bool single = index != 0 && index != PatternMatch::kEndIndex;
-      BufferedFile text =
-          BufferedFile::FromText(single ? std::string(1, static_cast<char>(index)) : std::string());
-      std::string params;
-      PatternMatch match(text, params, index == 0 ? -1 : 0);
+    for (int column = 0; column < 2; ++column) {
+      const char* const* patterns = column == 0 ? csvcom : rwcom;
       for (int id = 0; id < kCommandCount; ++id) {
-        if (match.FirstFits(csvcom[id])) csv_[index].push_back({id, LeadOf(csvcom[id])});
-        if (match.FirstFits(rwcom[id])) rw_[index].push_back({id, LeadOf(rwcom[id])});
+        const Lead lead = LeadOf(patterns[id]);
+        switch (lead.kind) {
+          case Lead::kNone:
+            anyLead_[column].Add(id);
+            break;
+          case Lead::kNext:
+            next_[column][lead.c].Add(id);
+            break;
+          case Lead::kAfterSpace:
+            afterSpace_[column][lead.c].Add(id);
+            break;
+        }
+      }
+      for (int index = 0; index <= PatternMatch::kEndIndex; ++index) {
+        // The NUL is the one read before the text; the end of data that of an empty text.
+        const bool single = index != 0 && index != PatternMatch::kEndIndex;
+        BufferedFile text = BufferedFile::FromText(single ? std::string(1, static_cast<char>(index))
+                                                          : std::string());
+        std::string params;
+        PatternMatch match(text, params, index == 0 ? -1 : 0);
+        for (int id = 0; id < kCommandCount; ++id) {
+          if (match.FirstFits(patterns[id])) starts_[column][index].Add(id);
+        }
       }
     }
   }
 
-  const std::vector<Candidate>& Candidates(bool csv, int index) const {
-    return csv ? csv_[index] : rw_[index];
+  // The patterns of the column that can match the text in match.
+  IdSet Candidates(bool csv, const PatternMatch& match) const {
+    const int column = csv ? 0 : 1;
+    const IdSet& starts = starts_[column][match.FirstIndex()];
+    return starts & (anyLead_[column] | next_[column][match.NextIndex()] |
+                     afterSpace_[column][match.AfterSpaceIndex()]);
   }
 
  private:
-  std::array<std::vector<Candidate>, PatternMatch::kEndIndex + 1> csv_;
-  std::array<std::vector<Candidate>, PatternMatch::kEndIndex + 1> rw_;
+  using PerCharacter = std::array<IdSet, PatternMatch::kEndIndex + 1>;
+  std::array<PerCharacter, 2> starts_;
+  std::array<IdSet, 2> anyLead_;
+  std::array<PerCharacter, 2> next_;
+  std::array<PerCharacter, 2> afterSpace_;
 };
 
 const StartTable& Starts() {
@@ -286,16 +348,10 @@ int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first,
   const char* const* column = csv ? csvcom : rwcom;
   params.clear();
   PatternMatch match(*file, params, file->getpos() - 1);
-  for (const Candidate& candidate : Starts().Candidates(csv, match.FirstIndex())) {
-    if (candidate.id < first) continue;
-    if (candidate.id > last) break;
-    if (!match.LeadFits(candidate.lead)) continue;
-    if (match.Run(column[candidate.id])) {
-      file->setpos(match.MatchEnd(), 0);
-      return candidate.id;
-    }
-  }
-  return kNoMatch;
+  const IdSet candidates = Starts().Candidates(csv, match) & IdSet::Range(first, last);
+  const int id = candidates.First([&](int candidate) { return match.Run(column[candidate]); });
+  if (id != kNoMatch) file->setpos(match.MatchEnd(), 0);
+  return id;
 }
 
 }  // namespace korvex
