@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
@@ -16,6 +17,8 @@ std::string AsciiLower(std::string text);
 // Removes leading and trailing line feeds, carriage returns, tabs and spaces (0xFF is a letter
 // like any other and stays).
 void Trim(std::string& text);
+// The part of text that Trim keeps.
+std::string_view Trimmed(std::string_view text);
 // Shortens a formatted decimal number: 12.500000 -> 12.5, 3.000000 -> 3.
 void CropFloat(std::string& text);
 // Trims text in place, then tests for a plain decimal number (25, 2.5, -25, .5, 25.).

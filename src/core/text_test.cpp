@@ -31,6 +31,7 @@ TEST(TextTest, TrimKeepsInnerBlanksAnd0xFF) {
       {"", ""},
   };
   for (Case c : cases) {
+    EXPECT_EQ(Trimmed(c.text), c.trimmed);
     Trim(c.text);
     EXPECT_EQ(c.text, c.trimmed);
   }

@@ -13,8 +13,8 @@ int Byte(char c) {
   return static_cast<unsigned char>(c);
 }
 
-void WriteField(BufferedFile* file, std::string& text) {
-  if (text.size() > kMaxFieldLength) text.resize(kMaxFieldLength);
+void WriteField(BufferedFile* file, std::string_view text) {
+  text = text.substr(0, kMaxFieldLength);
   const int length = static_cast<int>(text.size());
   if (length <= kMaxShortField) {
     file->putchar(static_cast<char>(length + kCommandByteOffset));
@@ -24,6 +24,16 @@ void WriteField(BufferedFile* file, std::string& text) {
     file->putchar(static_cast<char>(length % kLongFieldBase + kCommandByteOffset));
   }
   file->putstring(text);
+}
+
+// The fields of an already trimmed text: each piece between ";" and ",", trimmed.
+void WriteFields(BufferedFile* file, std::string_view text) {
+  for (;;) {
+    const size_t end = text.find_first_of(";,");
+    WriteField(file, Trimmed(text.substr(0, end)));
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
 }
 
 // Walks the fields of one line of the intermediate form, after its command byte. Every reader
@@ -69,26 +79,14 @@ class FieldReader {
 void WriteCommand(BufferedFile* file, int id, const std::string* text) {
   if (id == kNoMatch) return;
   file->putchar(static_cast<char>(id + kCommandByteOffset));
-  if (text != nullptr) {
-    std::string fields = *text;
-    WriteParameters(file, fields);
-  }
+  if (text != nullptr && !text->empty()) WriteFields(file, Trimmed(*text));
   file->putstring("\r\n");
 }
 
 void WriteParameters(BufferedFile* file, std::string& text) {
   if (text.empty()) return;
   Trim(text);
-  std::string piece;
-  size_t begin = 0;
-  for (;;) {
-    const size_t end = text.find_first_of(";,", begin);
-    piece.assign(text, begin, end == std::string::npos ? std::string::npos : end - begin);
-    Trim(piece);
-    WriteField(file, piece);
-    if (end == std::string::npos) return;
-    begin = end + 1;
-  }
+  WriteFields(file, text);
 }
 
 void GetCmdParameter_privatecall(const std::string& line, int n, std::string& out) {
