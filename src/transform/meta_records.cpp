@@ -1,5 +1,6 @@
 #include "transform/meta_records.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "core/text.h"
@@ -14,22 +15,28 @@ constexpr int kSignalDistanceKind = 0;
 constexpr int kPathKind = 1;
 constexpr int kStationLegKind = 3;
 
-void WriteMetaRecord(BufferedFile* out, const std::string& fields) {
+// A meta record of the given numbers, separated by ";".
+void WriteMetaRecord(BufferedFile* out, std::initializer_list<int> numbers) {
+  std::string fields;
+  for (int number : numbers) {
+    if (!fields.empty()) fields += ';';
+    fields += FormatInt(number);
+  }
   WriteCommand(out, kMetaRecord, &fields);
 }
 
 }  // namespace
 
 void WriteSignalDistanceRecord(BufferedFile* out, int distance) {
-  WriteMetaRecord(out, Format("%d;%d", kSignalDistanceKind, distance));
+  WriteMetaRecord(out, {kSignalDistanceKind, distance});
 }
 
 void WritePathRecord(BufferedFile* out, int starttrk, int alongtrk) {
-  WriteMetaRecord(out, Format("%d;%d;%d", kPathKind, starttrk, alongtrk));
+  WriteMetaRecord(out, {kPathKind, starttrk, alongtrk});
 }
 
 void WriteStationLegRecord(BufferedFile* out, int departure, int nextposition, int duration) {
-  WriteMetaRecord(out, Format("%d;%d;%d;%d", kStationLegKind, departure, nextposition, duration));
+  WriteMetaRecord(out, {kStationLegKind, departure, nextposition, duration});
 }
 
 }  // namespace korvex

@@ -1,19 +1,56 @@
 #include "transform/path_search.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
-
-#include "core/text.h"
+#include <string_view>
 
 namespace korvex {
 
 namespace {
 
-std::string PathText(const SwitchPairs& pairs, int i) {
-  return Format("%d, %02d -> %02d\r\n", pairs.p_startpos[i], pairs.p_starttrk[i],
-                pairs.p_alongtrk[i]);
-}
+// The text "%d, %02d -> %02d\r\n" of entry i (position, rail a, rail b), by which found pairs are
+// ordered, written without printf.
+class PathText {
+ public:
+  PathText(const SwitchPairs& pairs, int i) : entry(i) {
+    char* at = text.data();
+    at = Write(at, pairs.p_startpos[i], false);
+    at = Write(at, ", ");
+    at = Write(at, pairs.p_starttrk[i], true);
+    at = Write(at, " -> ");
+    at = Write(at, pairs.p_alongtrk[i], true);
+    at = Write(at, "\r\n");
+    length = static_cast<int>(at - text.data());
+  }
+
+  std::string_view View() const { return {text.data(), static_cast<size_t>(length)}; }
+  // The order of qsort_stringlist: the shorter first, then plain character order.
+  bool operator<(const PathText& other) const {
+    if (length != other.length) return length < other.length;
+    return View() < other.View();
+  }
+  bool operator==(const PathText& other) const { return View() == other.View(); }
+
+  int entry;
+
+ private:
+  // Room for three ints and the separators.
+  static constexpr int kRoom = 48;
+
+  char* Write(char* at, int value, bool twoDigits) {
+    // "%02d": a number 0..9 gets a leading zero; a minus sign counts toward the two places.
+    if (twoDigits && value >= 0 && value <= 9) *at++ = '0';
+    return std::to_chars(at, text.data() + kRoom, value).ptr;
+  }
+  static char* Write(char* at, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), at);
+  }
+
+  std::array<char, kRoom> text;
+  int length;
+};
 
 // What is known of the position groups already searched: for each first entry of a group, one
 // bit per rail that says the group was searched from that rail, and one bit for its answer. A
@@ -63,8 +100,11 @@ std::vector<int> NextPFOffset(const std::vector<int>& startpos) {
   return next;
 }
 
-bool SearchPathA(const SwitchPairs& pairs, int from, int rail, std::vector<std::string>& result,
-                 std::vector<bool>& visited, std::vector<bool>& found) {
+namespace {
+
+// SearchPathA with the entries whose texts it appends, in the same order.
+bool SearchChains(const SwitchPairs& pairs, int from, int rail, std::vector<int>& result,
+                  std::vector<bool>& visited, std::vector<bool>& found) {
   const int size = pairs.Size();
   if (from >= size) return false;
   const std::vector<int>& startpos = pairs.p_startpos;
@@ -76,7 +116,7 @@ bool SearchPathA(const SwitchPairs& pairs, int from, int rail, std::vector<std::
   // Ends the expansion of entry i of frame with the answer of the chain behind it.
   auto finish_entry = [&](SearchFrame& frame, int i, bool chain_returns) {
     const bool f = alongtrk[i] == 0 || chain_returns;
-    if (chain_returns) result.push_back(PathText(pairs, i));
+    if (chain_returns) result.push_back(i);
     visited[i] = true;
     found[i] = f;
     if (f) frame.result = true;
@@ -102,7 +142,7 @@ bool SearchPathA(const SwitchPairs& pairs, int from, int rail, std::vector<std::
         if (found[i]) frame.result = true;
         continue;
       }
-      if (alongtrk[i] == 0) result.push_back(PathText(pairs, i));
+      if (alongtrk[i] == 0) result.push_back(i);
       const int child_from = next[i];
       const int child_rail = alongtrk[i];
       if (child_from >= size) {
@@ -125,6 +165,16 @@ bool SearchPathA(const SwitchPairs& pairs, int from, int rail, std::vector<std::
   }
 }
 
+}  // namespace
+
+bool SearchPathA(const SwitchPairs& pairs, int from, int rail, std::vector<std::string>& result,
+                 std::vector<bool>& visited, std::vector<bool>& found) {
+  std::vector<int> entries;
+  const bool any = SearchChains(pairs, from, rail, entries, visited, found);
+  for (int i : entries) result.emplace_back(PathText(pairs, i).View());
+  return any;
+}
+
 int qsort_stringlist(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return a.compare(b);
@@ -134,20 +184,20 @@ FoundPaths FindPaths(const SwitchPairs& pairs) {
   const size_t size = pairs.p_startpos.size();
   std::vector<bool> visited(size, false);
   std::vector<bool> found(size, false);
-  std::vector<std::string> texts;
-  SearchPathA(pairs, 0, 0, texts, visited, found);
-  std::sort(texts.begin(), texts.end(),
-            [](const std::string& a, const std::string& b) { return qsort_stringlist(a, b) < 0; });
+  std::vector<int> entries;
+  SearchChains(pairs, 0, 0, entries, visited, found);
+  std::vector<PathText> texts;
+  texts.reserve(entries.size());
+  for (int i : entries) texts.emplace_back(pairs, i);
+  std::sort(texts.begin(), texts.end());
   FoundPaths paths;
   for (size_t k = 0; k < texts.size(); ++k) {
     if (k > 0 && texts[k] == texts[k - 1]) continue;
-    int position = 0;
-    int starttrk = 0;
-    int alongtrk = 0;
-    std::sscanf(texts[k].c_str(), "%d, %d -> %d", &position, &starttrk, &alongtrk);
-    paths.fp_startpos.push_back(position);
-    paths.fp_starttrk.push_back(starttrk);
-    paths.fp_alongtrk.push_back(alongtrk);
+    // Equal texts are equal pairs, so the entry's own numbers are the text's.
+    const int i = texts[k].entry;
+    paths.fp_startpos.push_back(pairs.p_startpos[i]);
+    paths.fp_starttrk.push_back(pairs.p_starttrk[i]);
+    paths.fp_alongtrk.push_back(pairs.p_alongtrk[i]);
   }
   return paths;
 }

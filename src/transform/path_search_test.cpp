@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,6 +85,18 @@ TEST(FindPaths, SortsByPositionValueAndDropsRepeats) {
   std::vector<bool> found(4, false);
   EXPECT_TRUE(SearchPathA(pairs, 0, 0, result, visited, found));
   EXPECT_EQ(std::count(result.begin(), result.end(), "900, 00 -> 00\r\n"), 2);
+}
+
+TEST(SearchPathA, TextsAreWrittenAsPrintfWritesThem) {
+  for (int position : {0, 7, -25, 100000, INT_MIN, INT_MAX}) {
+    const SwitchPairs pairs = MakePairs({{position, 0, 0}});
+    std::vector<std::string> result;
+    std::vector<bool> visited(1, false);
+    std::vector<bool> found(1, false);
+    ASSERT_TRUE(SearchPathA(pairs, 0, 0, result, visited, found));
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0], Format("%d, %02d -> %02d\r\n", position, 0, 0));
+  }
 }
 
 TEST(FindPaths, NothingFoundWithoutPairs) {
