@@ -12,6 +12,11 @@ class PassProgress {
   void Update(int position) {
     if (position < from_ || position >= to_) Report(position);
   }
+  // The first position after position at which Update would report, were every position from
+  // there reported one by one. A pass that reads a run of characters at once stops the run there.
+  int NextReport(int position) const {
+    return position >= from_ && position < to_ ? to_ : position + 1;
+  }
 
  private:
   void Report(int position);

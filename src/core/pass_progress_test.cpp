@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/progress_sink.h"
@@ -32,6 +33,22 @@ TEST(PassProgressTest, ReportsEachChangeOfThePercentageOnce) {
     PassProgress progress(&sink, c.total);
     for (int position : c.reads) progress.Update(position);
     EXPECT_EQ(sink.positions, c.reported) << c.total;
+  }
+}
+
+// Updating only at each NextReport gives what updating at every position gives.
+TEST(PassProgressTest, NextReportIsWhereTheNextChangeIsReported) {
+  for (int total : {1, 3, 7, 200, 1013}) {
+    RecordingSink everyPosition;
+    RecordingSink atNextReport;
+    PassProgress each(&everyPosition, total);
+    PassProgress jumping(&atNextReport, total);
+    for (int position = 1; position <= total; ++position) each.Update(position);
+    for (int position = 0; position < total;) {
+      position = std::min(jumping.NextReport(position), total);
+      jumping.Update(position);
+    }
+    EXPECT_EQ(atNextReport.positions, everyPosition.positions) << total;
   }
 }
 

@@ -1,18 +1,20 @@
 #include "directives/interpreter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/text.h"
 #include "directives/directive_lexer.h"
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
 #include "directives/parameter_evaluator.h"
-#include "core/pass_progress.h"
 #include "directives/user_tables.h"
 
 namespace korvex {
@@ -38,6 +40,7 @@ class Interpreter {
     PassProgress bar(progress, in_->size());
     log("entering loop");
     while (!stopped_) {
+      if (CopyPlainText(bar)) continue;
       int c = in_->getchar();
       if (c == kEndOfText) break;
       if (c == '#') {
@@ -51,6 +54,22 @@ class Interpreter {
   }
 
  private:
+  // Copies (or, while skipping, passes over) the text from the position up to the next "#" (or
+  // the progress bar's next step) at once, as reading it a character at a time would; false when
+  // there is no such text here.
+  bool CopyPlainText(PassProgress& bar) {
+    const int from = in_->getpos();
+    if (from < 0 || from >= in_->size()) return false;
+    const std::string_view rest(in_->data() + from, static_cast<size_t>(in_->size() - from));
+    const size_t stop =
+        std::min({rest.find('#'), rest.size(), static_cast<size_t>(bar.NextReport(from) - from)});
+    if (stop == 0) return false;
+    if (!skipping_) out_->putstring(rest.substr(0, stop));
+    in_->setpos(from + static_cast<int>(stop), 0);
+    bar.Update(in_->getpos());
+    return true;
+  }
+
   void AtDirective(int id) {
     if (skipping_) {
       WhileSkipping(id);

@@ -9,6 +9,7 @@
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/stack.h"
 #include "core/text.h"
@@ -16,7 +17,6 @@
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
 #include "directives/parameter_evaluator.h"
-#include "core/pass_progress.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -70,6 +70,7 @@ class Pass {
     log("entering loop");
     PassProgress bar(progress, in_->size());
     while (!stopped_) {
+      if (CopyPlainText(bar)) continue;
       int c = in_->getchar();
       if (c == kEndOfText) break;
       if (c == '#') {
@@ -87,6 +88,22 @@ class Pass {
   }
 
  private:
+  // Copies the text from the position up to the next "#" or "$" (or the progress bar's next
+  // step) at once, as reading and writing it a character at a time would; false when there is
+  // no such text here.
+  bool CopyPlainText(PassProgress& bar) {
+    const int from = in_->getpos();
+    if (from < 0 || from >= in_->size()) return false;
+    const std::string_view rest(in_->data() + from, static_cast<size_t>(in_->size() - from));
+    const size_t stop = std::min(
+        {rest.find_first_of("#$"), rest.size(), static_cast<size_t>(bar.NextReport(from) - from)});
+    if (stop == 0) return false;
+    out_->putstring(rest.substr(0, stop));
+    in_->setpos(from + static_cast<int>(stop), 0);
+    bar.Update(in_->getpos());
+    return true;
+  }
+
   void Fail(const std::string& message, const std::string& detail) {
     ErrorMessage(message, detail);
     stopped_ = true;
