@@ -93,14 +93,15 @@ class Pass {
   // no such text here.
   bool CopyPlainText(PassProgress& bar) {
     const int from = in_->getpos();
-    if (from < 0 || from >= in_->size()) return false;
-    const std::string_view rest(in_->data() + from, static_cast<size_t>(in_->size() - from));
-    const size_t stop = std::min(
-        {rest.find_first_of("#$"), rest.size(), static_cast<size_t>(bar.NextReport(from) - from)});
-    if (stop == 0) return false;
-    out_->putstring(rest.substr(0, stop));
-    in_->setpos(from + static_cast<int>(stop), 0);
-    bar.Update(in_->getpos());
+    if (from < 0) return false;
+    const int end = std::min(in_->size(), bar.NextReport(from));
+    const char* text = in_->data();
+    int stop = from;
+    while (stop < end && text[stop] != '#' && text[stop] != '$') ++stop;
+    if (stop == from) return false;
+    out_->putstring(std::string_view(text + from, static_cast<size_t>(stop - from)));
+    in_->setpos(stop, 0);
+    bar.Update(stop);
     return true;
   }
 
