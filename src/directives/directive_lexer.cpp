@@ -1,6 +1,7 @@
 #include "directives/directive_lexer.h"
 
 #include <array>
+#include <vector>
 
 #include "core/buffered_file.h"
 #include "core/text.h"
@@ -11,6 +12,30 @@ namespace korvex {
 
 namespace {
 
+// For every character, the entries that begin with it, in table order.
+class FirstCharacters {
+ public:
+  FirstCharacters() {
+    for (int c = 0; c < kCharacters; ++c) {
+      for (int id = 0; id < kKvfCommandCount; ++id) {
+        if (KeywordCharMatches(static_cast<char>(c), command[id][0])) entries_[c].push_back(id);
+      }
+    }
+  }
+  const std::vector<int>& EntriesBeginningWith(char c) const {
+    return entries_[static_cast<unsigned char>(c)];
+  }
+
+ private:
+  static constexpr int kCharacters = 256;
+  std::array<std::vector<int>, kCharacters> entries_;
+};
+
+const FirstCharacters& First() {
+  static const FirstCharacters first;
+  return first;
+}
+
 // The entries still in the race of one keyword search, fed one lower-cased character at a time.
 // No entry is a prefix of another (each ends in "<" or "<>"), so at most one can complete.
 class KeywordRace {
@@ -20,7 +45,9 @@ class KeywordRace {
       alive_[running_++] = which;
       return;
     }
-    for (int id = 0; id < kKvfCommandCount; ++id) alive_[running_++] = id;
+    // Every entry is in the race; the first character picks those that begin with it.
+    everyEntry_ = true;
+    running_ = kKvfCommandCount;
   }
 
   bool Running() const { return running_ > 0; }
@@ -28,9 +55,16 @@ class KeywordRace {
   // The id of the entry this character completes, else kKvfNone. Entries that do not match it
   // leave the race.
   int Offer(char c) {
+    const int* entries = alive_.data();
+    int count = running_;
+    if (everyEntry_ && matched_ == 0) {
+      const std::vector<int>& first = First().EntriesBeginningWith(c);
+      entries = first.data();
+      count = static_cast<int>(first.size());
+    }
     int kept = 0;
-    for (int i = 0; i < running_; ++i) {
-      int id = alive_[i];
+    for (int i = 0; i < count; ++i) {
+      int id = entries[i];
       char expected = command[id][matched_];
       if (!KeywordCharMatches(c, expected)) continue;
       if (command[id][matched_ + 1] == '\0') return id;
@@ -45,6 +79,7 @@ class KeywordRace {
   std::array<int, kKvfCommandCount> alive_{};  // ids still in the race, in table order
   int running_ = 0;
   int matched_ = 0;  // characters every entry in the race has matched
+  bool everyEntry_ = false;
 };
 
 bool IsOpening(char c) {

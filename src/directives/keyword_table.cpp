@@ -49,8 +49,4 @@ const char* const command[kKvfCommandCount] = {
     "continue<",
 };
 
-bool KeywordCharMatches(char input, char keyword) {
-  return input == keyword || (input == '{' && keyword == '<') || (input == '}' && keyword == '>');
-}
-
 }  // namespace korvex

@@ -58,6 +58,8 @@ enum KvfCommandId : int {
 
 // Whether a route character (already in lower case) matches a keyword character: itself, and
 // also "{" for "<" and "}" for ">".
-bool KeywordCharMatches(char input, char keyword);
+inline bool KeywordCharMatches(char input, char keyword) {
+  return input == keyword || (input == '{' && keyword == '<') || (input == '}' && keyword == '>');
+}
 
 }  // namespace korvex

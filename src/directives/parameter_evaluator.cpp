@@ -80,10 +80,10 @@ class Evaluation {
         Append(global.trainname);
         break;
       case kKvfRnd:
-        Append(Format("%d", static_cast<int>(RandomInRange())));
+        Append(FormatInt(static_cast<int>(RandomInRange())));
         break;
       case kKvfRnd25:
-        Append(Format("%d", static_cast<int>(RandomInRange() / 25 * 25)));
+        Append(FormatInt(static_cast<int>(RandomInRange() / 25 * 25)));
         break;
       case kKvfChance: {
         int percent = TextToInt(Parameter());
@@ -172,7 +172,7 @@ class Evaluation {
         AppendTruth(Ui().AskYesNo(kChoiceCaption, Parameter() + kChoicePrompt));
         break;
       case kKvfRound:
-        Append(Format("%d", SaturatingInt(Number() + 0.5)));
+        Append(FormatInt(SaturatingInt(Number() + 0.5)));
         break;
       case kKvfAbs:
         Append(FormatKvfReal(std::fabs(Number())));
@@ -205,8 +205,8 @@ class Evaluation {
 }  // namespace
 
 std::string FormatKvfReal(double value) {
-  // Format sizes its text to the number, so even the longest "%f" text of a double fits.
-  std::string text = Format("%f", value);
+  // The text is sized to the number, so even the longest "%f" text of a double fits.
+  std::string text = FormatFloat(value);
   CropFloat(text);
   return text;
 }
