@@ -17,6 +17,8 @@ constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 // A growing buffer stops growing where its size would no longer be an int.
 constexpr int kMaxRoom = std::numeric_limits<int>::max() - kSpareBytes;
+// Texts up to this long are written a character at a time, longer ones a run at a time.
+constexpr size_t kShortText = 64;
 
 }  // namespace
 
@@ -192,6 +194,18 @@ bool BufferedFile::putrun(const char* s, int count) {
 
 void BufferedFile::putstring(std::string_view s) {
   if (readmode || position < 0) return;
+  if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
+    // A short text that fits: putchar's rules, without looking for runs.
+    char* const out = buffer.data();
+    for (char c : s) {
+      if (afterlineend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) continue;
+      out[position++] = c;
+      afterlineend = lastchar == kCarriageReturn && c == kLineFeed;
+      lastchar = c;
+    }
+    length = std::max(length, position);
+    return;
+  }
   size_t at = 0;
   while (at < s.size()) {
     if (afterlineend) {

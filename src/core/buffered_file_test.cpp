@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -179,11 +181,13 @@ TEST(BufferedFileTest, PutcharDropsBlankLinesAndTabsAfterALineEnd) {
   EXPECT_EQ(file.text(), "ab\r\nc\r\nd\tx");
 }
 
-// Every text of up to six characters from a, CR, LF and tab, written in two pieces by putstring
-// into a fixed, a full and a growing buffer, ends as writing it with putchar does: content,
-// position and room (setpos clamps to the room).
+// Every text of up to six characters from a, CR, LF and tab, alone and behind a long text with
+// line ends in it, written in two pieces by putstring into a fixed, a full and a growing buffer,
+// ends as writing it with putchar does: content, position and room (setpos clamps to the room).
 TEST(BufferedFileTest, PutstringKeepsPutcharsRules) {
   const char alphabet[] = {'a', '\r', '\n', '\t'};
+  std::string longText;
+  while (longText.size() < 80) longText += "line\r\n\r\n\tx\r\r\n\n";
   struct Buffer {
     int size;
     BufferedFile::Growth growth;
@@ -191,29 +195,35 @@ TEST(BufferedFileTest, PutstringKeepsPutcharsRules) {
   } buffers[] = {{64, BufferedFile::Growth::kFixed, 0},
                  {4, BufferedFile::Growth::kFixed, 1},
                  {1, BufferedFile::Growth::kGrowing, 0},
-                 {0, BufferedFile::Growth::kGrowing, 0}};
+                 {0, BufferedFile::Growth::kGrowing, 0},
+                 {256, BufferedFile::Growth::kFixed, 2}};
   for (int length = 0; length <= 6; ++length) {
     int combinations = 1;
     for (int i = 0; i < length; ++i) combinations *= 4;
     for (int n = 0; n < combinations; ++n) {
-      std::string text;
-      for (int i = 0, rest = n; i < length; ++i, rest /= 4) text += alphabet[rest % 4];
-      for (const Buffer& b : buffers) {
-        for (int cut = 0; cut <= length; ++cut) {
-          BufferedFile expected(b.size, b.growth);
-          BufferedFile actual(b.size, b.growth);
-          expected.putstring("x\r\n");
-          actual.putstring("x\r\n");
-          expected.setpos(b.start, 0);
-          actual.setpos(b.start, 0);
-          for (char c : text) expected.putchar(c);
-          actual.putstring(text.substr(0, static_cast<size_t>(cut)));
-          actual.putstring(text.substr(static_cast<size_t>(cut)).c_str());
-          ASSERT_EQ(actual.text(), expected.text()) << n << " " << b.size << " " << cut;
-          ASSERT_EQ(actual.getpos(), expected.getpos()) << n << " " << b.size << " " << cut;
-          expected.setpos(1 << 20, 0);
-          actual.setpos(1 << 20, 0);
-          ASSERT_EQ(actual.getpos(), expected.getpos()) << n << " " << b.size << " " << cut;
+      std::string shortText;
+      for (int i = 0, rest = n; i < length; ++i, rest /= 4) shortText += alphabet[rest % 4];
+      for (const std::string& text : {shortText, longText + shortText}) {
+        std::vector<size_t> cuts;
+        for (size_t cut = 0; cut <= shortText.size(); ++cut) cuts.push_back(text.size() - cut);
+        if (text.size() > shortText.size()) cuts.insert(cuts.end(), {0, 5, 41});
+        for (const Buffer& b : buffers) {
+          for (size_t cut : cuts) {
+            BufferedFile expected(b.size, b.growth);
+            BufferedFile actual(b.size, b.growth);
+            expected.putstring("x\r\n");
+            actual.putstring("x\r\n");
+            expected.setpos(b.start, 0);
+            actual.setpos(b.start, 0);
+            for (char c : text) expected.putchar(c);
+            actual.putstring(text.substr(0, cut));
+            actual.putstring(text.substr(cut).c_str());
+            ASSERT_EQ(actual.text(), expected.text()) << n << " " << b.size << " " << cut;
+            ASSERT_EQ(actual.getpos(), expected.getpos()) << n << " " << b.size << " " << cut;
+            expected.setpos(1 << 20, 0);
+            actual.setpos(1 << 20, 0);
+            ASSERT_EQ(actual.getpos(), expected.getpos()) << n << " " << b.size << " " << cut;
+          }
         }
       }
     }
