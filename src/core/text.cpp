@@ -18,24 +18,25 @@ std::string AsciiLower(std::string text) {
   return text;
 }
 
+namespace {
+constexpr std::string_view kBlanks = "\n\r\t ";
+}  // namespace
+
 std::string_view Trimmed(std::string_view text) {
-  static constexpr std::string_view kBlanks = "\n\r\t ";
   const size_t last = text.find_last_not_of(kBlanks);
   if (last == std::string_view::npos) return {};
-  text.remove_suffix(text.size() - last - 1);
-  text.remove_prefix(text.find_first_not_of(kBlanks));
-  return text;
+  const size_t first = text.find_first_not_of(kBlanks);
+  return text.substr(first, last + 1 - first);
 }
 
 void Trim(std::string& text) {
-  const std::string_view kept = Trimmed(text);
-  if (kept.empty()) {
+  const size_t last = text.find_last_not_of(kBlanks);
+  if (last == std::string::npos) {
     text.clear();
     return;
   }
-  const size_t start = static_cast<size_t>(kept.data() - text.data());
-  text.erase(start + kept.size());
-  text.erase(0, start);
+  text.erase(last + 1);
+  text.erase(0, text.find_first_not_of(kBlanks));
 }
 
 void CropFloat(std::string& text) {
