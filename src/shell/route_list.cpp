@@ -28,6 +28,21 @@ bool IsOutputRoute(const std::string& name) {
   return name.compare(0, output.size(), output) == 0;
 }
 
+// Adds to content the names of the folder that accept takes; a folder that cannot be
+// listed leaves content unfilled, so that the list keeps what it shows.
+template <typename Accept>
+ListContent FillList(const std::string& path, Accept accept) {
+  ListContent content;
+  if (!IsFolder(path)) return content;
+  std::vector<std::string> names = ListFolder(path);
+  if (names.empty()) return content;
+  content.filled = true;
+  for (const std::string& name : names) {
+    if (name.size() < kMaxPathText) accept(name, content.entries);
+  }
+  return content;
+}
+
 }  // namespace
 
 bool CanListFolder(const std::string& path) {
@@ -35,36 +50,21 @@ bool CanListFolder(const std::string& path) {
 }
 
 ListContent FillRouteList(const std::string& path) {
-  ListContent content;
-  if (!IsFolder(path)) return content;
-  std::vector<std::string> names = ListFolder(path);
-  if (names.empty()) return content;
-  content.filled = true;
-  for (const std::string& name : names) {
-    if (name.size() >= kMaxPathText) continue;
-    if (IsRouteFileName(name) && !IsOutputRoute(name)) content.entries.push_back(name);
-    if (name != "." && CanListFolder(JoinPath(path, name))) {
-      content.entries.push_back("  (" + name + ")");
-    }
-  }
-  content.label = path;
+  ListContent content = FillList(path, [&](const std::string& name, auto& entries) {
+    if (IsRouteFileName(name) && !IsOutputRoute(name)) entries.push_back(name);
+    if (name != "." && CanListFolder(JoinPath(path, name))) entries.push_back("  (" + name + ")");
+  });
+  if (content.filled) content.label = path;
   return content;
 }
 
 ListContent FillTrainList(const std::string& path) {
-  ListContent content;
-  if (!IsFolder(path)) return content;
-  std::vector<std::string> names = ListFolder(path);
-  if (names.empty()) return content;
-  content.filled = true;
-  for (const std::string& name : names) {
-    if (name.size() >= kMaxPathText) continue;
+  return FillList(path, [&](const std::string& name, auto& entries) {
     // Trains copied from Windows may spell their files in any letter case.
     if (FileIsReadable(ResolvePath(JoinPath(JoinPath(path, name), "train.dat")))) {
-      content.entries.push_back(name);
+      entries.push_back(name);
     }
-  }
-  return content;
+  });
 }
 
 RouteEntryKind KindOfRouteEntry(const std::string& text) {
