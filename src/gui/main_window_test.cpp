@@ -21,16 +21,6 @@ namespace korvex {
 
 namespace {
 
-class RecordingLauncher : public Launcher {
- public:
-  bool Launch(const std::vector<std::string>& args) override {
-    launches.push_back(args);
-    return succeed;
-  }
-  std::vector<std::vector<std::string>> launches;
-  bool succeed = true;
-};
-
 QListWidgetItem* Row(QListWidget& list, const std::string& bytes) {
   for (int i = 0; i < list.count(); ++i) {
     if (list.item(i)->data(kEntryBytesRole).toByteArray().toStdString() == bytes)

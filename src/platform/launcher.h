@@ -21,4 +21,15 @@ class DetachedLauncher : public Launcher {
   bool Launch(const std::vector<std::string>& args) override;
 };
 
+// Records every launch instead of starting anything, for tests; succeeds unless told not to.
+class RecordingLauncher : public Launcher {
+ public:
+  bool Launch(const std::vector<std::string>& args) override {
+    launches.push_back(args);
+    return succeed;
+  }
+  std::vector<std::vector<std::string>> launches;
+  bool succeed = true;
+};
+
 }  // namespace korvex

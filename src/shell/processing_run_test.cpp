@@ -13,16 +13,6 @@
 namespace korvex {
 namespace {
 
-class RecordingLauncher : public Launcher {
- public:
-  bool Launch(const std::vector<std::string>& args) override {
-    launches.push_back(args);
-    return succeed;
-  }
-  std::vector<std::vector<std::string>> launches;
-  bool succeed = true;
-};
-
 class ProcessingRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
