@@ -1,10 +1,19 @@
 #include "core/stack.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "core/text.h"
 
 namespace korvex {
+
+namespace {
+
+// The least room a stack makes at its front end.
+constexpr size_t kLeastFrontRoom = 8;
+
+}  // namespace
 
 const std::string* StackEntry::StringRef() const {
   return std::get_if<std::string>(&value);
@@ -102,13 +111,13 @@ bool StackEntry::Equals(const StackEntry* other) const {
 }
 
 const StackEntry* Stack::Top() const {
-  if (entries.empty()) return nullptr;
-  return inverted ? &entries.back() : &entries.front();
+  if (IsEmpty()) return nullptr;
+  return inverted ? &entries.back() : &entries[head];
 }
 
 const StackEntry* Stack::Bottom() const {
-  if (entries.empty()) return nullptr;
-  return inverted ? &entries.front() : &entries.back();
+  if (IsEmpty()) return nullptr;
+  return inverted ? &entries[head] : &entries.back();
 }
 
 void Stack::PopString(std::string& dst, bool remove, int max) {
@@ -221,7 +230,7 @@ const StackEntry* Stack::Element(int i) const {
   if (i < 0) i = 0;
   if (i >= Size()) return nullptr;
   size_t index = static_cast<size_t>(i);
-  return inverted ? &entries[entries.size() - 1 - index] : &entries[index];
+  return inverted ? &entries[entries.size() - 1 - index] : &entries[head + index];
 }
 
 int Stack::Peek(int i, int def) const {
@@ -246,11 +255,21 @@ bool Stack::EqualElements(int i, const Stack* other) const {
 
 bool Stack::Add(StackEntry e, bool atfront) {
   try {
-    if (atfront) {
-      entries.push_front(std::move(e));
-    } else {
+    if (!atfront) {
       entries.push_back(std::move(e));
+      return true;
     }
+    if (head == 0) {
+      // Room at the front for as many entries again as there are (and a few).
+      const size_t room = std::max(entries.size(), kLeastFrontRoom);
+      std::vector<StackEntry> moved;
+      moved.reserve(room + entries.size());
+      moved.resize(room);
+      for (StackEntry& entry : entries) moved.push_back(std::move(entry));
+      entries = std::move(moved);
+      head = room;
+    }
+    entries[--head] = std::move(e);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -258,12 +277,19 @@ bool Stack::Add(StackEntry e, bool atfront) {
 }
 
 bool Stack::Remove(bool atfront) {
-  if (entries.empty()) return false;
+  if (IsEmpty()) return false;
   if (atfront) {
-    entries.pop_front();
+    entries[head++] = StackEntry();
+    // Once the places left at the front outnumber the entries, the entries move up, so that a
+    // stack used as a queue keeps to the size of its contents.
+    if (head > kLeastFrontRoom && head > entries.size() - head) {
+      entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(head));
+      head = 0;
+    }
   } else {
     entries.pop_back();
   }
+  if (IsEmpty()) MakeEmpty();
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace korvex {
 
@@ -13,6 +14,7 @@ class StackEntry {
 
   StackEntry() = default;
   explicit StackEntry(const std::string& text) : value(text) {}
+  explicit StackEntry(std::string&& text) : value(std::move(text)) {}
   explicit StackEntry(const char* text) : value(std::string(text ? text : "")) {}
   explicit StackEntry(char c) : value(c) {}
   explicit StackEntry(float f) : value(f) {}
@@ -41,6 +43,7 @@ class StackEntry {
 class Stack {
  public:
   bool Push(const std::string& s) { return Add(StackEntry(s), !inverted); }
+  bool Push(std::string&& s) { return Add(StackEntry(std::move(s)), !inverted); }
   bool Push(const char* s) { return Add(StackEntry(s), !inverted); }
   bool Push(char c) { return Add(StackEntry(c), !inverted); }
   bool Push(int i) { return Add(StackEntry(i), !inverted); }
@@ -72,10 +75,13 @@ class Stack {
   const std::string* GetStringReference() const;
   const std::string* GetStringReferenceE() const;
 
-  int Size() const { return static_cast<int>(entries.size()); }
-  bool IsEmpty() const { return entries.empty(); }
+  int Size() const { return static_cast<int>(entries.size() - head); }
+  bool IsEmpty() const { return entries.size() == head; }
   void Invert() { inverted = !inverted; }
-  void MakeEmpty() { entries.clear(); }
+  void MakeEmpty() {
+    entries.clear();
+    head = 0;
+  }
 
   // The entry i places from the top (a negative i gives the top); null when there is none.
   const StackEntry* Element(int i) const;
@@ -93,7 +99,10 @@ class Stack {
   bool RemoveTop(bool remove) { return remove && Remove(!inverted); }
   bool RemoveBottom(bool remove) { return remove && Remove(inverted); }
 
-  std::deque<StackEntry> entries;  // front() is the stack's front end
+  // The entries from index head on, entries[head] at the stack's front end. The places before
+  // head are room for entries added at the front.
+  std::vector<StackEntry> entries;
+  size_t head = 0;
   bool inverted = false;
 };
 

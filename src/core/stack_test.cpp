@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace korvex {
 namespace {
@@ -86,6 +90,51 @@ TEST(StackTest, OrderOfBothEnds) {
   EXPECT_EQ(popped, (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(poppedE, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(poppedInverted, (std::vector<int>{1, 2, 3}));
+}
+
+// A long mixed series of additions and removals at both ends, with inversions, keeps the order
+// a list of the same values keeps (the room at either end grows as needed).
+TEST(StackTest, BothEndsKeepTheirOrderThroughGrowth) {
+  Stack stack;
+  std::deque<int> list;  // front: the top while not inverted
+  bool inverted = false;
+  std::mt19937 random(5);
+  for (int step = 0; step < 20000; ++step) {
+    const unsigned action = random() % 10;
+    const int value = step;
+    if (action < 3) {
+      stack.Push(value);
+      inverted ? list.push_back(value) : list.push_front(value);
+    } else if (action < 6) {
+      stack.PushE(std::to_string(value));
+      inverted ? list.push_front(value) : list.push_back(value);
+    } else if (action < 7 && !list.empty()) {
+      ASSERT_EQ(stack.PopInt(-1, true), inverted ? list.back() : list.front());
+      inverted ? list.pop_back() : list.pop_front();
+    } else if (action < 8 && !list.empty()) {
+      ASSERT_EQ(stack.PopIntE(-1, true), inverted ? list.front() : list.back());
+      inverted ? list.pop_front() : list.pop_back();
+    } else if (action < 9) {
+      stack.Invert();
+      inverted = !inverted;
+    } else if (!list.empty()) {
+      const int i = static_cast<int>(random() % list.size());
+      ASSERT_EQ(stack.Peek(i, -1), inverted ? list[list.size() - 1 - i] : list[i]);
+    }
+    ASSERT_EQ(stack.Size(), static_cast<int>(list.size()));
+  }
+}
+
+TEST(StackTest, AQueueThroughTheStackKeepsItsOrder) {
+  Stack stack;
+  int next = 0;
+  for (int i = 0; i < 5; ++i) stack.PushE(next++);
+  for (int expected = 0; expected < 100000; ++expected) {
+    ASSERT_EQ(stack.PopInt(-1, true), expected);
+    stack.PushE(next++);
+  }
+  EXPECT_EQ(stack.Size(), 5);
+  EXPECT_EQ(stack.Peek(4, -1), next - 1);
 }
 
 TEST(StackTest, PopLooksWithoutRemovingUnlessAsked) {
