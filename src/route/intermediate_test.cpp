@@ -77,7 +77,8 @@ TEST(IntermediateTest, ReadersFindEveryFieldAfterALongOne) {
   lengths.push_back(kMaxFieldLength);
   for (size_t length : lengths) {
     SCOPED_TRACE(length);
-    const std::string first = "7" + std::string(length - 1, 'x');
+    std::string first(length, 'x');
+    first[0] = '7';
     const std::string line = Line(30, (first + ";2.5;x").c_str());
     EXPECT_EQ(Fields(line), (std::vector<std::string>{first, "2.5", "x"}));
     EXPECT_FLOAT_EQ(GetCmdParameter(line, 1), 7.0f);
