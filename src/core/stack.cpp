@@ -47,6 +47,16 @@ void StackEntry::GetString(std::string& dst, int max) const {
   }
 }
 
+void StackEntry::TakeString(std::string& dst, int max) {
+  std::string* text = std::get_if<std::string>(&value);
+  if (text && (max < 0 || text->size() <= static_cast<size_t>(max))) {
+    dst = std::move(*text);
+    text->clear();
+    return;
+  }
+  GetString(dst, max);
+}
+
 char StackEntry::GetChar() const {
   switch (type()) {
     case kText: {
@@ -120,12 +130,18 @@ const StackEntry* Stack::Bottom() const {
   return inverted ? &entries[head] : &entries.back();
 }
 
-void Stack::PopString(std::string& dst, bool remove, int max) {
-  if (const StackEntry* top = Top()) {
-    top->GetString(dst, max);
-  } else {
+void Stack::PopStringOf(StackEntry* entry, std::string& dst, bool remove, int max) {
+  if (!entry) {
     dst.clear();
+  } else if (remove) {
+    entry->TakeString(dst, max);
+  } else {
+    entry->GetString(dst, max);
   }
+}
+
+void Stack::PopString(std::string& dst, bool remove, int max) {
+  PopStringOf(Top(), dst, remove, max);
   RemoveTop(remove);
 }
 
@@ -169,11 +185,7 @@ bool Stack::Pop(bool remove) {
 }
 
 void Stack::PopStringE(std::string& dst, bool remove, int max) {
-  if (const StackEntry* bottom = Bottom()) {
-    bottom->GetString(dst, max);
-  } else {
-    dst.clear();
-  }
+  PopStringOf(Bottom(), dst, remove, max);
   RemoveBottom(remove);
 }
 

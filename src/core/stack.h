@@ -27,6 +27,8 @@ class StackEntry {
   int StringLen() const;
   // max < 0: the whole text; otherwise at most max characters.
   void GetString(std::string& dst, int max) const;
+  // GetString for an entry that is removed next: a text is moved out rather than copied.
+  void TakeString(std::string& dst, int max);
   char GetChar() const;
   int GetInt() const;
   float GetFloat() const;
@@ -96,6 +98,10 @@ class Stack {
  private:
   const StackEntry* Top() const;
   const StackEntry* Bottom() const;
+  StackEntry* Top() { return const_cast<StackEntry*>(std::as_const(*this).Top()); }
+  StackEntry* Bottom() { return const_cast<StackEntry*>(std::as_const(*this).Bottom()); }
+  // What PopString and PopStringE give of entry.
+  static void PopStringOf(StackEntry* entry, std::string& dst, bool remove, int max);
   bool RemoveTop(bool remove) { return remove && Remove(!inverted); }
   bool RemoveBottom(bool remove) { return remove && Remove(inverted); }
 

@@ -19,24 +19,36 @@ std::string AsciiLower(std::string text) {
 }
 
 namespace {
-constexpr std::string_view kBlanks = "\n\r\t ";
+
+bool IsTrimmedBlank(char c) {
+  return c == '\n' || c == '\r' || c == '\t' || c == ' ';
+}
+
+// Where the part of text that Trim keeps begins and ends (both 0 when nothing is kept).
+struct KeptPart {
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+KeptPart KeptPartOf(std::string_view text) {
+  KeptPart kept{0, text.size()};
+  while (kept.end > 0 && IsTrimmedBlank(text[kept.end - 1])) --kept.end;
+  while (kept.begin < kept.end && IsTrimmedBlank(text[kept.begin])) ++kept.begin;
+  if (kept.begin == kept.end) return {};
+  return kept;
+}
+
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {
-  const size_t last = text.find_last_not_of(kBlanks);
-  if (last == std::string_view::npos) return {};
-  const size_t first = text.find_first_not_of(kBlanks);
-  return text.substr(first, last + 1 - first);
+  const KeptPart kept = KeptPartOf(text);
+  return text.substr(kept.begin, kept.end - kept.begin);
 }
 
 void Trim(std::string& text) {
-  const size_t last = text.find_last_not_of(kBlanks);
-  if (last == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text.erase(last + 1);
-  text.erase(0, text.find_first_not_of(kBlanks));
+  const KeptPart kept = KeptPartOf(text);
+  text.erase(kept.end);
+  text.erase(0, kept.begin);
 }
 
 void CropFloat(std::string& text) {
