@@ -28,12 +28,13 @@ void WriteField(BufferedFile* file, std::string_view text) {
 
 // The fields of an already trimmed text: each piece between ";" and ",", trimmed.
 void WriteFields(BufferedFile* file, std::string_view text) {
-  for (;;) {
-    const size_t end = text.find_first_of(";,");
-    WriteField(file, Trimmed(text.substr(0, end)));
-    if (end == std::string_view::npos) return;
-    text.remove_prefix(end + 1);
+  size_t begin = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != ';' && text[at] != ',') continue;
+    WriteField(file, Trimmed(text.substr(begin, at - begin)));
+    begin = at + 1;
   }
+  WriteField(file, Trimmed(text.substr(begin)));
 }
 
 // Walks the fields of one line of the intermediate form, after its command byte. Every reader
@@ -110,6 +111,12 @@ float GetCmdParameter(const std::string& line, int n) {
 void GetParameters(const std::string& line, Stack* params) {
   FieldReader reader(line);
   std::string_view field;
+  if (params->IsEmpty()) {
+    // Each field below the one before gives the order that pushing them all and inverting the
+    // stack gives, without moving the entries.
+    while (reader.Next(field)) params->PushE(std::string(field));
+    return;
+  }
   while (reader.Next(field)) params->Push(std::string(field));
   params->Invert();
 }
