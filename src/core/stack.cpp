@@ -10,7 +10,8 @@ namespace korvex {
 
 namespace {
 
-// The least room a stack makes at its front end.
+// The least room a stack makes for entries, and at its front end.
+constexpr size_t kLeastRoom = 8;
 constexpr size_t kLeastFrontRoom = 8;
 
 }  // namespace
@@ -268,6 +269,8 @@ bool Stack::EqualElements(int i, const Stack* other) const {
 bool Stack::Add(StackEntry e, bool atfront) {
   try {
     if (!atfront) {
+      // A new stack makes room for a few entries at once rather than growing one by one.
+      if (entries.capacity() == 0) entries.reserve(kLeastRoom);
       entries.push_back(std::move(e));
       return true;
     }
