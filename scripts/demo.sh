@@ -31,8 +31,11 @@ echo "-> $demo/$route/kvxtemp.csv"
 run --train DemoTrain --chart "$route/demo.csv"
 echo "-> $demo/chart.html"
 run --train DemoTrain --start --signal-system "Demo Lights" "$route/demo.csv"
-echo "-> $demo/$route/kvxtemp.csv, and the stand-in simulator recorded:"
-cat bve/launched.txt 2>/dev/null || echo "(nothing)"
+echo "-> $demo/$route/kvxtemp.csv; the signal bitmaps are exchanged ($(cat sigswap.kvx 2>/dev/null))"
+# The simulator runs on its own; give the stand-in a moment to write down how it was started.
+for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s bve/launched.txt ] && break; sleep 0.2; done
+echo "The stand-in simulator recorded:"
+cat bve/launched.txt 2>/dev/null || echo "(nothing yet)"
 echo
 echo "Log of the last run: $demo/log.txt"
 
