@@ -19,18 +19,11 @@
 #include "support/temp_folder.h"
 
 namespace korvex {
-namespace {
+namespace testing {
 
-namespace fs = std::filesystem;
-using testing::CliResult;
-using testing::TempWorkFolder;
-
-// Processor time one run may take (far more than any of these needs, also under the sanitizers)
-// before the system stops it: an input that makes korvex-cli loop fails its case instead of
-// hanging the test.
-constexpr rlim_t kCpuSecondsPerRun = 120;
-
-CliResult BoundedRunCli(const std::vector<std::string>& args) {
+// Runs korvex-cli with a bound on its processor time: an input that makes it loop fails its case
+// instead of hanging the test. The robustness test uses it too.
+CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds) {
   rlimit saved{};
   getrlimit(RLIMIT_CPU, &saved);
   rusage used{};
@@ -39,12 +32,24 @@ CliResult BoundedRunCli(const std::vector<std::string>& args) {
   rlimit bound = saved;
   bound.rlim_cur = std::min<rlim_t>(
       saved.rlim_cur,
-      static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + kCpuSecondsPerRun);
+      static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + cpuSeconds);
   setrlimit(RLIMIT_CPU, &bound);
-  CliResult result = testing::RunCli(args);
+  CliResult result = RunCli(args);
   setrlimit(RLIMIT_CPU, &saved);
   return result;
 }
+
+}  // namespace testing
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BoundedRunCli;
+using testing::CliResult;
+using testing::TempWorkFolder;
+
+// Far more processor time than any of these runs needs, also under the sanitizers.
+constexpr unsigned kCpuSecondsPerRun = 120;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -397,7 +402,7 @@ TEST(BadInput, EveryRunEndsWithItsMessageAndTouchesNothingElse) {
       args.insert(args.end(), {"--route-folder", "out"});
     }
     args.insert(args.end(), c.args.begin(), c.args.end());
-    CliResult r = BoundedRunCli(args);
+    CliResult r = BoundedRunCli(args, kCpuSecondsPerRun);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.err, WithFolder(c.err, folder.path()));
 
@@ -433,7 +438,8 @@ TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   if (access(route.c_str(), R_OK) == 0) {
     GTEST_SKIP() << "the file stays readable for this user (root)";
   }
-  CliResult r = BoundedRunCli({"--quiet", "--train", "T", "--route-folder", ".", route});
+  CliResult r =
+      BoundedRunCli({"--quiet", "--train", "T", "--route-folder", ".", route}, kCpuSecondsPerRun);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, Error("Could not read the route:", route));
   fs::permissions(route, fs::perms::owner_read | fs::perms::owner_write);

@@ -1,0 +1,84 @@
+// Routes the pipeline fuzzer found troublesome, through korvex-cli: each run ends, with its
+// messages and exit status, within a bound on its processor time.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+#include "support/temp_folder.h"
+
+namespace korvex {
+namespace testing {
+
+// Defined with the bad-input test: korvex-cli with a bound on its processor time.
+CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds);
+
+}  // namespace testing
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CliResult;
+
+struct FindingCase {
+  const char* fixture;                // in fixtures/robustness; run as route/route.<its extension>
+  std::vector<std::string> messages;  // lines of standard error that must be there
+  int status;
+  unsigned cpuSeconds;  // the bound on the run, generous for the sanitizer builds
+};
+
+void RunFinding(const FindingCase& c) {
+  SCOPED_TRACE(c.fixture);
+  testing::TempWorkFolder folder;
+  fs::path fixture = fs::path(testing::FixtureDir()) / "robustness" / c.fixture;
+  // The fuzzer's routes are called "route" and may include themselves by that name.
+  std::string route = "route/route" + fixture.extension().string();
+  fs::create_directories(fs::path(folder.path()) / "route");
+  fs::copy_file(fixture, fs::path(folder.path()) / route);
+  CliResult r = testing::BoundedRunCli(
+      {"--quiet", "--seed", "1", "--train", "FuzzTrain", "--route-folder", ".", route},
+      c.cpuSeconds);
+  EXPECT_EQ(r.status, c.status) << r.err.substr(0, 2000);
+  for (const std::string& message : c.messages) {
+    EXPECT_NE(r.err.find(message + "\n"), std::string::npos) << message;
+  }
+  EXPECT_TRUE(folder.Exists("kvxtemp.csv"));
+}
+
+const std::string kRepeatNeverEnds =
+    "Error: #repeat command, too many repetitions: a repeat section never reaches its "
+    "#breakrepeat<>.";
+const std::string kRouteTooLarge =
+    "Error: #include command, the route would grow beyond 33554432 characters: files or macros "
+    "may insert themselves.";
+
+TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
+  const FindingCase cases[] = {
+      // A look-up that fails inside a repeat section that never ends: one message for every
+      // repetition until the repetitions run out.
+      {"repeat_lookup_flood.kvf",
+       {"Error: #value command, value not found.", kRepeatNeverEnds},
+       3,
+       300},
+  };
+  for (const FindingCase& c : cases) RunFinding(c);
+}
+
+// Routes of about a kilobyte whose run takes from ten seconds to minutes today: they insert
+// themselves until the route reaches its limit of 32 MB, and the route writer's look-ahead for
+// the turn of a path (GetTurn) or the search for alternative paths (SearchPathA) then works far
+// longer than one pass over the route. Enable this test when those bounds have been tightened.
+TEST(Robustness, DISABLED_RoutesThatGrowToTheirLimitEndWithinSeconds) {
+  const FindingCase cases[] = {
+      {"include_doubling.csv", {kRouteTooLarge}, 3, 10},
+      {"writer_positions_back.csv", {kRouteTooLarge}, 3, 10},
+      {"path_search_pairs.csv", {kRouteTooLarge}, 3, 10},
+  };
+  for (const FindingCase& c : cases) RunFinding(c);
+}
+
+}  // namespace
+}  // namespace korvex
