@@ -52,10 +52,14 @@ bool IsLiteral(char p) {
 enum class Outcome { kFail, kMatch, kStay, kPass };
 
 // What a pattern asks of the text right after its first character, known before it is tried:
-// a literal there (kNext), or one after a run of white space (kAfterSpace).
+// a word of literals there (kNext), or one after a run of white space (kAfterSpace). Literals
+// that follow each other in a pattern match characters that follow each other in the text.
 struct Lead {
   enum Kind { kNone, kNext, kAfterSpace } kind = kNone;
-  int c = 0;
+  const char* word = nullptr;  // in the pattern
+  int length = 0;
+
+  int c() const { return Byte(word[0]); }
 };
 
 Lead LeadOf(const char* pattern) {
@@ -64,10 +68,16 @@ Lead LeadOf(const char* pattern) {
       IsCountDigit(pattern[0])) {
     return {};
   }
-  if (IsLiteral(pattern[1])) return {Lead::kNext, Byte(pattern[1])};
-  if (pattern[1] == kAnySpace && IsLiteral(pattern[2]))
-    return {Lead::kAfterSpace, Byte(pattern[2])};
-  return {};
+  Lead lead;
+  if (IsLiteral(pattern[1])) {
+    lead = {Lead::kNext, pattern + 1, 0};
+  } else if (pattern[1] == kAnySpace && IsLiteral(pattern[2])) {
+    lead = {Lead::kAfterSpace, pattern + 2, 0};
+  } else {
+    return {};
+  }
+  while (IsLiteral(lead.word[lead.length])) ++lead.length;
+  return lead;
 }
 
 // A set of command ids, one bit each, walked in increasing order.
@@ -131,6 +141,8 @@ class PatternMatch {
     Read();
     first_ = {at_, raw_, c_};
     afterFirst_ = position_;
+    afterSpace_ = afterFirst_;
+    while (IsWhiteSpace(Folded(afterSpace_))) ++afterSpace_;
   }
 
   // The first character as an index 0..255, or kEndIndex at the end of data.
@@ -149,14 +161,21 @@ class PatternMatch {
   // The character after the first one, folded, as an index 0..255 (kEndIndex at the end of
   // data), and the first character from there that is not white space.
   int NextIndex() const { return IndexOf(Folded(afterFirst_)); }
-  int AfterSpaceIndex() const {
-    int position = afterFirst_;
-    while (IsWhiteSpace(Folded(position))) ++position;
-    return IndexOf(Folded(position));
+  int AfterSpaceIndex() const { return IndexOf(Folded(afterSpace_)); }
+
+  // Whether the text has the word that lead asks for where it asks for it.
+  bool LeadFits(const Lead& lead) {
+    if (lead.kind == Lead::kNone) return true;
+    const bool next = lead.kind == Lead::kNext;
+    FoldedText& text = next ? next_ : afterSpaceText_;
+    text.ReadUpTo(*this, next ? afterFirst_ : afterSpace_, lead.length);
+    return lead.length <= text.length &&
+           std::equal(lead.word, lead.word + lead.length, text.characters.begin());
   }
 
-  // Matches pattern against the text from the first character.
-  bool Run(const char* pattern) {
+  // Matches pattern against the text from the first character. The pattern's first character
+  // accepts the text's (FirstFits), and the text has the word of its lead (LeadFits).
+  bool Run(const char* pattern, const Lead& lead) {
     at_ = first_.at;
     raw_ = first_.raw;
     c_ = first_.c;
@@ -165,7 +184,21 @@ class PatternMatch {
     previous_ = 0;
     count_ = 0;
     bool held = true;  // the first character is in hand
-    for (const char* p = pattern; *p != '\0';) {
+    const char* p = pattern;
+    if (lead.kind != Lead::kNone) {
+      // The first character and the white space before the word are taken, and the word
+      // matches: the match goes on after its last character, which it holds as the last taken.
+      const int last = (lead.kind == Lead::kNext ? afterFirst_ : afterSpace_) + lead.length - 1;
+      at_ = last;
+      raw_ = RawAt(last);
+      c_ = Fold(raw_);
+      position_ = last + 1;
+      previous_ = c_;
+      p = lead.word + lead.length;
+      if (*p == '\0') return true;
+      held = false;
+    }
+    while (*p != '\0') {
       if (!held) Read();
       held = false;
       bool captured = false;
@@ -178,10 +211,13 @@ class PatternMatch {
       }
       if (outcome == Outcome::kMatch && p[1] == '\0') return true;
       if (captured) {
-        if (params_.size() < kMaxMatchParameters) params_.push_back(static_cast<char>(raw_));
-        if (raw_ == ';' || raw_ == ',') --count_;
-      } else if (!params_.empty() && params_.back() != ';' &&
-                 params_.size() < kMaxMatchParameters) {
+        if (!CaptureRun(p)) return false;
+        // The character that ended the run is in hand for the next pattern character.
+        held = true;
+        ++p;
+        continue;
+      }
+      if (!params_.empty() && params_.back() != ';' && params_.size() < kMaxMatchParameters) {
         params_.push_back(';');
       }
       previous_ = c_;
@@ -205,16 +241,51 @@ class PatternMatch {
 
   static int IndexOf(int c) { return c == kEnd ? kEndIndex : c; }
 
-  int Folded(int position) const {
-    const int raw = RawAt(position);
-    return raw == kEnd ? kEnd : Byte(AsciiLower(static_cast<char>(raw)));
-  }
+  // The text from one position on, folded, read as far as the leads tried so far needed it.
+  struct FoldedText {
+    std::array<char, kMaxCommandText> characters;  // the first length of them are read
+    int length = 0;
+    bool ended = false;  // the end of data was met
+
+    void ReadUpTo(const PatternMatch& match, int from, int wanted) {
+      while (length < wanted && !ended) {
+        const int c = match.Folded(from + length);
+        if (c == kEnd) {
+          ended = true;
+        } else {
+          characters[static_cast<size_t>(length++)] = static_cast<char>(c);
+        }
+      }
+    }
+  };
+
+  static int Fold(int raw) { return raw == kEnd ? kEnd : Byte(AsciiLower(static_cast<char>(raw))); }
+  int Folded(int position) const { return Fold(RawAt(position)); }
 
   void Read() {
     at_ = position_;
     raw_ = RawAt(position_);
-    c_ = Folded(position_);
+    c_ = Fold(raw_);
     if (raw_ != kEnd) ++position_;
+  }
+
+  // The pattern character p stayed on the character in hand and captured it: takes it and the
+  // characters after it while p stays. False when p fails; otherwise p passed, with the
+  // character it passed in hand. A run ("+" or "*") stays only on what it captures, so the
+  // captured characters follow each other in the text.
+  bool CaptureRun(const char* p) {
+    const int start = at_;
+    for (;;) {
+      if (raw_ == ';' || raw_ == ',') --count_;
+      previous_ = c_;
+      Read();
+      bool captured = false;
+      const Outcome outcome = Apply(p, captured);
+      if (outcome == Outcome::kStay) continue;
+      const size_t room = kMaxMatchParameters - std::min(params_.size(), kMaxMatchParameters);
+      params_.append(data_ + start, std::min(static_cast<size_t>(at_ - start), room));
+      return outcome == Outcome::kPass;
+    }
   }
 
   Outcome Apply(const char* p, bool& captured) {
@@ -276,13 +347,16 @@ class PatternMatch {
   int length_;
   std::string& params_;
   Character first_{};
-  int afterFirst_ = 0;  // the position after the first character
-  int position_ = 0;    // where the next character is read
-  int previous_ = 0;    // the last character taken, folded
-  int count_ = 0;       // separators the run still has to capture before it may end
-  int at_ = 0;          // where the character in hand was read
-  int raw_ = 0;         // the character in hand as read
-  int c_ = 0;           // the character in hand, folded
+  int afterFirst_ = 0;         // the position after the first character
+  int afterSpace_ = 0;         // the first position from there that is not white space
+  FoldedText next_;            // the text from afterFirst_ on
+  FoldedText afterSpaceText_;  // the text from afterSpace_ on
+  int position_ = 0;           // where the next character is read
+  int previous_ = 0;           // the last character taken, folded
+  int count_ = 0;              // separators the run still has to capture before it may end
+  int at_ = 0;                 // where the character in hand was read
+  int raw_ = 0;                // the character in hand as read
+  int c_ = 0;                  // the character in hand, folded
 };
 
 // For every character a command can begin with, the patterns of each column that do not fail on
@@ -295,15 +369,16 @@ class StartTable {
       const char* const* patterns = column == 0 ? csvcom : rwcom;
       for (int id = 0; id < kCommandCount; ++id) {
         const Lead lead = LeadOf(patterns[id]);
+        leads_[column][id] = lead;
         switch (lead.kind) {
           case Lead::kNone:
             anyLead_[column].Add(id);
             break;
           case Lead::kNext:
-            next_[column][lead.c].Add(id);
+            next_[column][lead.c()].Add(id);
             break;
           case Lead::kAfterSpace:
-            afterSpace_[column][lead.c].Add(id);
+            afterSpace_[column][lead.c()].Add(id);
             break;
         }
       }
@@ -321,6 +396,8 @@ class StartTable {
     }
   }
 
+  const Lead& LeadOfPattern(bool csv, int id) const { return leads_[csv ? 0 : 1][id]; }
+
   // The patterns of the column that can match the text in match.
   IdSet Candidates(bool csv, const PatternMatch& match) const {
     const int column = csv ? 0 : 1;
@@ -335,6 +412,7 @@ class StartTable {
   std::array<IdSet, 2> anyLead_;
   std::array<PerCharacter, 2> next_;
   std::array<PerCharacter, 2> afterSpace_;
+  std::array<std::array<Lead, kCommandCount>, 2> leads_;
 };
 
 const StartTable& Starts() {
@@ -348,8 +426,12 @@ int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first,
   const char* const* column = csv ? csvcom : rwcom;
   params.clear();
   PatternMatch match(*file, params, file->getpos() - 1);
-  const IdSet candidates = Starts().Candidates(csv, match) & IdSet::Range(first, last);
-  const int id = candidates.First([&](int candidate) { return match.Run(column[candidate]); });
+  const StartTable& starts = Starts();
+  const IdSet candidates = starts.Candidates(csv, match) & IdSet::Range(first, last);
+  const int id = candidates.First([&](int candidate) {
+    const Lead& lead = starts.LeadOfPattern(csv, candidate);
+    return match.LeadFits(lead) && match.Run(column[candidate], lead);
+  });
   if (id != kNoMatch) file->setpos(match.MatchEnd(), 0);
   return id;
 }
