@@ -105,30 +105,37 @@ int BufferedFile::getchar() {
 
 bool BufferedFile::getline(std::string& dst, int max, bool keepends) {
   if (!readmode) return false;
-  int c = getchar();
-  if (c == kEndOfText || c == 0) return false;
-  setpos(-1, 1);
+  // Nothing is read at the end; the NUL read at -1, or a zero at the position, is consumed.
+  if (position >= length) return false;
+  if (position < 0 || buffer[static_cast<size_t>(position)] == '\0') {
+    ++position;
+    return false;
+  }
   // At most max - 2 characters are read; a zero, or a line end, stops the reading and is
   // consumed, and only a line feed kept with keepends is stored.
-  const int room = std::min(std::max(max - 2, 0), length - position);
+  const size_t room = static_cast<size_t>(std::min(std::max(max - 2, 0), length - position));
   const char* const start = buffer.data() + position;
-  int stored = 0;
-  int consumed = room;
-  for (int i = 0; i < room; ++i) {
-    const char at = start[i];
-    if (at == '\0' || (!keepends && (at == kCarriageReturn || at == kLineFeed))) {
-      stored = i;
-      consumed = i + 1;
-      break;
+  size_t stored = room;
+  size_t consumed = room;
+  if (keepends) {
+    const char* feed = static_cast<const char*>(std::memchr(start, kLineFeed, room));
+    if (feed) stored = consumed = static_cast<size_t>(feed - start) + 1;
+    if (const char* zero = static_cast<const char*>(std::memchr(start, '\0', stored))) {
+      stored = static_cast<size_t>(zero - start);
+      consumed = stored + 1;
     }
-    if (at == kLineFeed) {
-      stored = consumed = i + 1;
-      break;
+  } else {
+    for (size_t i = 0; i < room; ++i) {
+      const char at = start[i];
+      if (at == '\0' || at == kCarriageReturn || at == kLineFeed) {
+        stored = i;
+        consumed = i + 1;
+        break;
+      }
     }
-    stored = i + 1;
   }
-  dst.assign(start, static_cast<size_t>(stored));
-  position += consumed;
+  dst.assign(start, stored);
+  position += static_cast<int>(consumed);
   return true;
 }
 

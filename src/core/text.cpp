@@ -118,7 +118,7 @@ bool IsDigit(char c) {
 // Whether text begins with a plain decimal number (digits or a point, after an optional minus),
 // which std::from_chars reads as the C library does. Leading white space, a plus sign and
 // hexadecimal numbers are left to the C library.
-bool StartsPlainDecimal(const std::string& text) {
+bool StartsPlainDecimal(std::string_view text) {
   size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
   if (at >= text.size()) return false;
   if (text[at] == '0' && at + 1 < text.size() && (text[at + 1] == 'x' || text[at + 1] == 'X'))
@@ -128,7 +128,7 @@ bool StartsPlainDecimal(const std::string& text) {
 
 }  // namespace
 
-int TextToInt(const std::string& text) {
+int TextToInt(std::string_view text) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
   long long value = 0;
@@ -136,14 +136,14 @@ int TextToInt(const std::string& text) {
     const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
     if (error == std::errc::result_out_of_range) return text[0] == '-' ? kMin : kMax;
   } else {
-    value = std::strtoll(text.c_str(), nullptr, 10);
+    value = std::strtoll(std::string(text).c_str(), nullptr, 10);
   }
   if (value > kMax) return kMax;
   if (value < kMin) return kMin;
   return static_cast<int>(value);
 }
 
-double TextToDouble(const std::string& text) {
+double TextToDouble(std::string_view text) {
   if (StartsPlainDecimal(text)) {
     double value = 0;
     const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
@@ -151,7 +151,7 @@ double TextToDouble(const std::string& text) {
     // a denormal.
     if (error != std::errc::result_out_of_range) return value;
   }
-  return std::strtod(text.c_str(), nullptr);
+  return std::strtod(std::string(text).c_str(), nullptr);
 }
 
 int SaturatingInt(double value) {

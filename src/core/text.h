@@ -33,9 +33,9 @@ inline constexpr int kMaxParameterPiece = 510;
 
 // The leading decimal integer (leading white space and a sign allowed; 0 when there is none),
 // saturated at the int range.
-int TextToInt(const std::string& text);
+int TextToInt(std::string_view text);
 // The leading decimal number as atof reads it in the C locale; 0 when there is none.
-double TextToDouble(const std::string& text);
+double TextToDouble(std::string_view text);
 // A float or double truncated toward zero, saturated at the int range; NaN gives 0.
 int SaturatingInt(double value);
 // printf into a std::string.
