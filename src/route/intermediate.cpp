@@ -75,6 +75,16 @@ class FieldReader {
   size_t at_ = 1;
 };
 
+// The text of the n-th field (n from 1) of the line; empty when there is no such field.
+std::string_view FieldOf(const std::string& line, int n) {
+  FieldReader reader(line);
+  std::string_view field;
+  for (int i = 1; reader.Next(field); ++i) {
+    if (i == n) return field;
+  }
+  return {};
+}
+
 }  // namespace
 
 void WriteCommand(BufferedFile* file, int id, const std::string* text) {
@@ -91,21 +101,11 @@ void WriteParameters(BufferedFile* file, std::string& text) {
 }
 
 void GetCmdParameter_privatecall(const std::string& line, int n, std::string& out) {
-  out.clear();
-  FieldReader reader(line);
-  std::string_view field;
-  for (int i = 1; reader.Next(field); ++i) {
-    if (i == n) {
-      out.assign(field);
-      return;
-    }
-  }
+  out.assign(FieldOf(line, n));
 }
 
 float GetCmdParameter(const std::string& line, int n) {
-  std::string text;
-  GetCmdParameter_privatecall(line, n, text);
-  return static_cast<float>(TextToDouble(text));
+  return static_cast<float>(TextToDouble(FieldOf(line, n)));
 }
 
 void GetParameters(const std::string& line, Stack* params) {
