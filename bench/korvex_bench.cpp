@@ -1,23 +1,29 @@
 // Measures the processing run on generated routes of growing size.
 //
-//   korvex_bench [--quick]
+//   korvex_bench [--quick] [--repeat N]
 //
 // For CSV, RW and directive routes of about 0.25, 1, 4 and 16 MB (--quick: 0.25 and 1 MB) it
 // reports the time of each stage (pre-pass and interpreter, route reading, cleaning, route
 // writing, track chart), of the whole run (route file to "kvxtemp.csv"), the peak memory of the
-// run and the number of progress updates, and compares the whole run with one plain pass of
-// `sed -e 's/a/a/'` over the same file. Then the growth of the whole run from 1 to 16 MB, each
-// stage's share, and the cleaning of a side rail that runs beside the main rail for 12,500 and
-// for 50,000 positions.
+// run and the number of progress updates, and compares them with one plain pass of
+// `sed -e 's/a/a/'` over the same file: the whole run and each stage as multiples of that pass,
+// each stage's share of the run, the growth of the whole run from 1 to 16 MB and the peak memory
+// per megabyte of route. Then the goals (the whole run on the 16 MB CSV route within 10 times the
+// plain pass, a growth from 1 to 16 MB of at most 17 times, a peak memory of at most 12 times the
+// route plus 30 MB) with what was measured, and the cleaning of a side rail that runs beside the
+// main rail for 12,500 and for 50,000 positions.
 //
-// Each route is run in a child process of its own (this program started again with --stages), so
-// that the peak memory is that route's alone.
+// Each route is run N times (--repeat, 3 by default) and the best time of each stage is kept, as
+// is the best of N plain passes: on a busy machine the best run is the one least disturbed. Each
+// run is a child process of its own (this program started again with --stages), so that the
+// peak memory is that route's alone; the highest peak of the runs is kept.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +57,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
-constexpr int kSedRepeats = 3;
+constexpr int kDefaultRepeats = 3;
+
+// The goals of a run: the whole run on the largest CSV route within this many plain passes; the
+// whole run from 1 to 16 MB growing at most this many times; a peak memory of at most this many
+// times the route's size plus this many megabytes.
+constexpr double kGoalTimesSed = 10;
+constexpr double kGoalGrowth = 17;
+constexpr double kGoalPeakPerMegabyte = 12;
+constexpr double kGoalPeakBaseMegabytes = 30;
 
 // What one child process measured, in milliseconds and kilobytes.
 struct StageTimes {
@@ -186,7 +200,7 @@ double RunProgram(const std::vector<std::string>& args, std::string* output) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
 }
 
-bool MeasureRoute(const std::string& path, StageTimes& t) {
+bool MeasureOnce(const std::string& path, StageTimes& t) {
   std::string out;
   if (RunProgram({"/proc/self/exe", "--stages", path}, &out) < 0) return false;
   return std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %ld %ld %ld %ld", &t.expand, &t.read,
@@ -194,9 +208,28 @@ bool MeasureRoute(const std::string& path, StageTimes& t) {
                      &t.outputBytes) == 10;
 }
 
-double MeasureSed(const std::string& path) {
+// The best time of each stage over repeats runs, and the highest peaks.
+bool MeasureRoute(const std::string& path, int repeats, StageTimes& best) {
+  for (int i = 0; i < repeats; ++i) {
+    StageTimes t;
+    if (!MeasureOnce(path, t)) return false;
+    if (i == 0) {
+      best = t;
+      continue;
+    }
+    for (auto field : {&StageTimes::expand, &StageTimes::read, &StageTimes::clean,
+                       &StageTimes::write, &StageTimes::chart, &StageTimes::whole}) {
+      best.*field = std::min(best.*field, t.*field);
+    }
+    best.peakKb = std::max(best.peakKb, t.peakKb);
+    best.chartPeakKb = std::max(best.chartPeakKb, t.chartPeakKb);
+  }
+  return true;
+}
+
+double MeasureSed(const std::string& path, int repeats) {
   double best = -1;
-  for (int i = 0; i < kSedRepeats; ++i) {
+  for (int i = 0; i < repeats; ++i) {
     double took = RunProgram({"sed", "-e", "s/a/a/", path}, nullptr);
     if (took >= 0 && (best < 0 || took < best)) best = took;
   }
@@ -211,10 +244,41 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 struct Measured {
   double megabytes = 0;
+  double sed = 0;  // ms
   StageTimes t;
+
+  double PeakMegabytes() const { return t.peakKb / 1024.0; }
+  double PeakLimit() const { return kGoalPeakPerMegabyte * megabytes + kGoalPeakBaseMegabytes; }
+  double TimesSed(double ms) const { return sed > 0 ? ms / sed : 0.0; }
+  double Stages() const { return t.expand + t.read + t.clean + t.write; }
+  double Share(double ms) const { return Stages() > 0 ? 100 * ms / Stages() : 0.0; }
 };
 
-int RunAll(bool quick) {
+const char* Verdict(bool met) {
+  return met ? "met" : "NOT met";
+}
+
+struct Kind {
+  RouteKind kind;
+  const char* name;
+};
+
+// The results at about 1 MB and at the largest size, when there are both.
+struct Ends {
+  const Measured* one = nullptr;
+  const Measured* last = nullptr;
+};
+
+Ends EndsOf(const std::vector<Measured>& results) {
+  Ends ends;
+  for (const Measured& m : results) {
+    if (m.megabytes >= 0.9 && m.megabytes < 1.5) ends.one = &m;
+  }
+  if (!results.empty() && &results.back() != ends.one) ends.last = &results.back();
+  return ends;
+}
+
+int RunAll(bool quick, int repeats) {
   std::string folder = (fs::temp_directory_path() / "korvex-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) {
     std::fprintf(stderr, "korvex_bench: no temporary folder\n");
@@ -222,21 +286,21 @@ int RunAll(bool quick) {
   }
   std::vector<double> sizes = {0.25, 1, 4, 16};
   if (quick) sizes.resize(2);
-  const struct {
-    RouteKind kind;
-    const char* name;
-  } kinds[] = {{RouteKind::kCsv, "csv"}, {RouteKind::kRw, "rw"}, {RouteKind::kDirective, "kvf"}};
+  const Kind kinds[] = {
+      {RouteKind::kCsv, "csv"}, {RouteKind::kRw, "rw"}, {RouteKind::kDirective, "kvf"}};
 
   std::printf(
-      "Times in ms; x sed: the whole run against one pass of sed -e 's/a/a/' over the same "
-      "file;\npeak: the whole run's peak memory; chart MB: the peak while the chart is "
-      "written;\nupdates: progress updates in the whole run.\n\n");
+      "Times in ms, the best of %d runs; sed: the best of %d plain passes of sed -e 's/a/a/' "
+      "over the same\nfile; x sed: the whole run against it; peak: the whole run's peak memory; "
+      "chart MB: the peak\nwhile the chart is written; updates: progress updates in the whole "
+      "run.\n\n",
+      repeats, repeats);
   std::printf("%-5s %7s %9s %9s %9s %9s %9s %9s %8s %7s %8s %8s %8s %8s\n", "route", "MB",
               "pre-pass", "reading", "cleaning", "writing", "chart", "whole", "sed", "x sed",
               "peak MB", "peak/MB", "chart MB", "updates");
   std::map<std::string, std::vector<Measured>> results;
   int failures = 0;
-  for (const auto& k : kinds) {
+  for (const Kind& k : kinds) {
     for (double size : sizes) {
       std::string path = folder + "/route" + RouteExtension(k.kind);
       std::string text = GenerateRoute(k.kind, static_cast<size_t>(size * kMegabyte));
@@ -245,47 +309,82 @@ int RunAll(bool quick) {
       if (!WriteFile(path, text)) return 1;
       text.clear();
       text.shrink_to_fit();
-      double sed = MeasureSed(path);
-      if (!MeasureRoute(path, m.t)) {
+      m.sed = MeasureSed(path, repeats);
+      if (!MeasureRoute(path, repeats, m.t)) {
         std::printf("%-5s %7.2f  the run failed\n", k.name, m.megabytes);
         ++failures;
         continue;
       }
-      double peak = m.t.peakKb / 1024.0;
       std::printf(
           "%-5s %7.2f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.1f %7.1f %8.1f %8.1f %8.1f %8ld\n",
           k.name, m.megabytes, m.t.expand, m.t.read, m.t.clean, m.t.write, m.t.chart, m.t.whole,
-          sed, sed > 0 ? m.t.whole / sed : 0.0, peak, peak / m.megabytes, m.t.chartPeakKb / 1024.0,
-          m.t.updates);
+          m.sed, m.TimesSed(m.t.whole), m.PeakMegabytes(), m.PeakMegabytes() / m.megabytes,
+          m.t.chartPeakKb / 1024.0, m.t.updates);
       std::fflush(stdout);
       results[k.name].push_back(m);
     }
   }
 
-  std::printf("\n");
-  for (const auto& k : kinds) {
-    const std::vector<Measured>& r = results[k.name];
-    const Measured* one = nullptr;
-    for (const Measured& m : r) {
-      if (m.megabytes >= 0.9 && m.megabytes < 1.5) one = &m;
+  std::printf(
+      "\nAs multiples of the plain pass over the same file, and each stage's share of the run "
+      "(pre-pass,\nreading, cleaning, writing):\n\n");
+  std::printf("%-5s %7s %7s %9s %9s %9s %9s %9s   %s\n", "route", "MB", "whole", "pre-pass",
+              "reading", "cleaning", "writing", "chart", "shares");
+  for (const Kind& k : kinds) {
+    for (const Measured& m : results[k.name]) {
+      std::printf(
+          "%-5s %7.2f %7.1f %9.1f %9.1f %9.1f %9.1f %9.1f   %2.0f%% %2.0f%% %2.0f%% %2.0f%%\n",
+          k.name, m.megabytes, m.TimesSed(m.t.whole), m.TimesSed(m.t.expand), m.TimesSed(m.t.read),
+          m.TimesSed(m.t.clean), m.TimesSed(m.t.write), m.TimesSed(m.t.chart), m.Share(m.t.expand),
+          m.Share(m.t.read), m.Share(m.t.clean), m.Share(m.t.write));
     }
+  }
+
+  std::printf("\n");
+  for (const Kind& k : kinds) {
+    const Ends ends = EndsOf(results[k.name]);
+    if (!ends.one || !ends.last) continue;
+    std::printf(
+        "%-4s growth of the whole run from %.2f to %.2f MB: %.1f times for %.1f times the size "
+        "(the plain pass: %.1f times)\n",
+        k.name, ends.one->megabytes, ends.last->megabytes, ends.last->t.whole / ends.one->t.whole,
+        ends.last->megabytes / ends.one->megabytes, ends.last->sed / ends.one->sed);
+  }
+  for (const Kind& k : kinds) {
+    const std::vector<Measured>& r = results[k.name];
     if (r.empty()) continue;
     const Measured& last = r.back();
-    if (one && &last != one) {
-      std::printf(
-          "%-4s growth of the whole run from %.2f to %.2f MB: %.1f times for %.1f times "
-          "the size\n",
-          k.name, one->megabytes, last.megabytes, last.t.whole / one->t.whole,
-          last.megabytes / one->megabytes);
-    }
-    double stages = last.t.expand + last.t.read + last.t.clean + last.t.write;
-    if (stages > 0) {
-      std::printf(
-          "%-4s shares at %.2f MB: pre-pass %.0f%%, reading %.0f%%, cleaning %.0f%%, "
-          "writing %.0f%%\n",
-          k.name, last.megabytes, 100 * last.t.expand / stages, 100 * last.t.read / stages,
-          100 * last.t.clean / stages, 100 * last.t.write / stages);
-    }
+    std::printf("%-4s peak memory at %.2f MB: %.1f MB, %.1f MB per MB of route\n", k.name,
+                last.megabytes, last.PeakMegabytes(), last.PeakMegabytes() / last.megabytes);
+  }
+
+  std::printf("\nGoals:\n");
+  const std::vector<Measured>& csv = results["csv"];
+  if (!csv.empty()) {
+    const Measured& last = csv.back();
+    std::printf(
+        "  whole run on the %.2f MB CSV route: %.1f times the plain pass (at most %.0f): %s\n",
+        last.megabytes, last.TimesSed(last.t.whole), kGoalTimesSed,
+        Verdict(last.TimesSed(last.t.whole) <= kGoalTimesSed));
+  }
+  for (const Kind& k : kinds) {
+    const Ends ends = EndsOf(results[k.name]);
+    if (!ends.one || !ends.last) continue;
+    const double growth = ends.last->t.whole / ends.one->t.whole;
+    std::printf("  growth of the %s run from %.2f to %.2f MB: %.1f times (at most %.0f): %s\n",
+                k.name, ends.one->megabytes, ends.last->megabytes, growth, kGoalGrowth,
+                Verdict(growth <= kGoalGrowth));
+  }
+  for (const Kind& k : kinds) {
+    const std::vector<Measured>& r = results[k.name];
+    if (r.empty()) continue;
+    const Measured& last = r.back();
+    std::printf(
+        "  peak memory of the %s run at %.2f MB: %.1f MB (at most %.0f x %.2f + %.0f = "
+        "%.1f MB): %s\n",
+        k.name, last.megabytes, last.PeakMegabytes(), kGoalPeakPerMegabyte, last.megabytes,
+        kGoalPeakBaseMegabytes, last.PeakLimit(),
+        Verdict(last.PeakMegabytes() <= last.PeakLimit()));
   }
 
   std::printf("\n");
@@ -294,7 +393,7 @@ int RunAll(bool quick) {
     std::string path = folder + "/siderail.csv";
     if (!WriteFile(path, GenerateSideRailRoute(positions))) return 1;
     StageTimes t;
-    if (!MeasureRoute(path, t)) {
+    if (!MeasureRoute(path, repeats, t)) {
       std::printf("side rail of %d positions: the run failed\n", positions);
       ++failures;
       continue;
@@ -319,10 +418,18 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--stages") == 0) {
     return korvex::bench::RunStages(argv[2]);
   }
-  bool quick = argc == 2 && std::strcmp(argv[1], "--quick") == 0;
-  if (argc > 1 && !quick) {
-    std::fprintf(stderr, "usage: korvex_bench [--quick]\n");
-    return 2;
+  bool quick = false;
+  int repeats = korvex::bench::kDefaultRepeats;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      quick = true;
+    } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc &&
+               std::atoi(argv[i + 1]) > 0) {
+      repeats = std::atoi(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: korvex_bench [--quick] [--repeat N]\n");
+      return 2;
+    }
   }
-  return korvex::bench::RunAll(quick);
+  return korvex::bench::RunAll(quick, repeats);
 }
