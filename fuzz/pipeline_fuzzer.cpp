@@ -17,6 +17,10 @@
 //           bit  7    random adhesion, ease strictness and developer mode
 //   the rest          the route text, written to "route.csv", "route.rw" or "route.kvf"
 //
+// Beside the route lies "part.csv", a small route part that the route may include. (A route that
+// includes itself grows to the pre-pass's limit, which is slow but bounded; the seeds and the
+// dictionary leave that to the fuzzer's own discovery.)
+//
 // Every #choice question is answered, Yes and No in turn, and the random generator is seeded
 // with the same number for every input, so that an input always takes the same road.
 
@@ -80,6 +84,10 @@ void RemoveWorkFolder() {
 // It lies in memory when it can: every file Korvex writes is synced to its disk.
 // A process that ended on a crash or a timeout leaves its folder; the next start removes it.
 constexpr const char* kWorkFolderPrefix = "korvex-fuzz-";
+constexpr const char* kIncludedPart = "part.csv";
+constexpr const char* kIncludedPartText =
+    "100, .Sta Part;10.0000;10.0100;0;0;0;0;;30;100;,\r\n125, .Stop 1,\r\n"
+    "#setvalue<part,#add<#value<part>,1>>\r\n";
 
 std::filesystem::path TemporaryFolders() {
   if (std::getenv("TMPDIR") == nullptr && IsFolder("/dev/shm")) return "/dev/shm";
@@ -108,6 +116,7 @@ void EnterWorkFolder() {
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   workFolder = pattern;
   std::atexit(RemoveWorkFolder);
+  if (!WriteWholeFile(kIncludedPart, kIncludedPartText)) std::abort();
 }
 
 // The corpus folders, the artifact prefix and the other paths of the command line are read and
