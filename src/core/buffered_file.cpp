@@ -36,7 +36,7 @@ BufferedFile::BufferedFile(int size, Growth growth) : growing(growth == Growth::
 BufferedFile::BufferedFile(const std::string& name, bool crtospace)
     : readmode(true), filename(name) {
   std::string content;
-  if (!ReadWholeFile(name, content)) return;
+  if (!ReadWholeFile(name, content, kSpareBytes)) return;
   *this = FromText(std::move(content));
   filename = name;
   if (crtospace) std::replace(buffer.begin(), buffer.begin() + length, kCarriageReturn, ' ');
@@ -202,11 +202,22 @@ bool BufferedFile::putrun(const char* s, int count) {
 void BufferedFile::putstring(std::string_view s) {
   if (readmode || position < 0) return;
   if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
-    // A short text that fits: putchar's rules, without looking for runs.
-    char* const out = buffer.data();
-    for (char c : s) {
+    // A short text that fits: putchar's rules, without looking for runs. Up to its first line
+    // feed no character can complete a CR LF, so those go straight in.
+    char* const out = buffer.data() + position;
+    size_t at = 0;
+    if (!afterlineend) {
+      while (at < s.size() && s[at] != kLineFeed) {
+        out[at] = s[at];
+        ++at;
+      }
+      if (at > 0) lastchar = s[at - 1];
+    }
+    position += static_cast<int>(at);
+    for (; at < s.size(); ++at) {
+      const char c = s[at];
       if (afterlineend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) continue;
-      out[position++] = c;
+      buffer[static_cast<size_t>(position++)] = c;
       afterlineend = lastchar == kCarriageReturn && c == kLineFeed;
       lastchar = c;
     }

@@ -132,11 +132,11 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
+bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) {
   Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  content.reserve(static_cast<size_t>(info.st_size));
+  content.reserve(static_cast<size_t>(info.st_size) + spare);
   return ReadAll(fd.get(), content);
 }
 

@@ -7,7 +7,8 @@
 namespace korvex {
 
 // Reads the whole file into content. False when it is not a regular file or cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& content);
+// content has room for spare more characters, so that they can be added without moving it.
+bool ReadWholeFile(const std::string& path, std::string& content, size_t spare = 0);
 
 // Writes content whole or not at all: to a temporary name in the same folder, then renamed over
 // path. False (and path untouched) when that fails.
