@@ -169,8 +169,11 @@ class PatternMatch {
     const bool next = lead.kind == Lead::kNext;
     FoldedText& text = next ? next_ : afterSpaceText_;
     text.ReadUpTo(*this, next ? afterFirst_ : afterSpace_, lead.length);
-    return lead.length <= text.length &&
-           std::equal(lead.word, lead.word + lead.length, text.characters.begin());
+    if (lead.length > text.length) return false;
+    for (int i = 0; i < lead.length; ++i) {
+      if (text.characters[static_cast<size_t>(i)] != lead.word[i]) return false;
+    }
+    return true;
   }
 
   // Matches pattern against the text from the first character. The pattern's first character
