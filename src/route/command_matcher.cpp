@@ -101,6 +101,9 @@ class IdSet {
   }
 
   void Add(int id) { words_[id / 64] |= uint64_t{1} << (id % 64); }
+  bool Empty() const {
+    return std::all_of(words_.begin(), words_.end(), [](uint64_t w) { return w == 0; });
+  }
 
   IdSet operator|(const IdSet& other) const {
     IdSet set;
@@ -141,8 +144,6 @@ class PatternMatch {
     Read();
     first_ = {at_, raw_, c_};
     afterFirst_ = position_;
-    afterSpace_ = afterFirst_;
-    while (IsWhiteSpace(Folded(afterSpace_))) ++afterSpace_;
   }
 
   // The first character as an index 0..255, or kEndIndex at the end of data.
@@ -161,14 +162,14 @@ class PatternMatch {
   // The character after the first one, folded, as an index 0..255 (kEndIndex at the end of
   // data), and the first character from there that is not white space.
   int NextIndex() const { return IndexOf(Folded(afterFirst_)); }
-  int AfterSpaceIndex() const { return IndexOf(Folded(afterSpace_)); }
+  int AfterSpaceIndex() { return IndexOf(Folded(AfterSpace())); }
 
   // Whether the text has the word that lead asks for where it asks for it.
   bool LeadFits(const Lead& lead) {
     if (lead.kind == Lead::kNone) return true;
     const bool next = lead.kind == Lead::kNext;
     FoldedText& text = next ? next_ : afterSpaceText_;
-    text.ReadUpTo(*this, next ? afterFirst_ : afterSpace_, lead.length);
+    text.ReadUpTo(*this, next ? afterFirst_ : AfterSpace(), lead.length);
     if (lead.length > text.length) return false;
     for (int i = 0; i < lead.length; ++i) {
       if (text.characters[static_cast<size_t>(i)] != lead.word[i]) return false;
@@ -191,7 +192,7 @@ class PatternMatch {
     if (lead.kind != Lead::kNone) {
       // The first character and the white space before the word are taken, and the word
       // matches: the match goes on after its last character, which it holds as the last taken.
-      const int last = (lead.kind == Lead::kNext ? afterFirst_ : afterSpace_) + lead.length - 1;
+      const int last = (lead.kind == Lead::kNext ? afterFirst_ : AfterSpace()) + lead.length - 1;
       at_ = last;
       raw_ = RawAt(last);
       c_ = Fold(raw_);
@@ -243,6 +244,15 @@ class PatternMatch {
   }
 
   static int IndexOf(int c) { return c == kEnd ? kEndIndex : c; }
+
+  // The first position from afterFirst_ on that is not white space, found once.
+  int AfterSpace() {
+    if (afterSpace_ < 0) {
+      afterSpace_ = afterFirst_;
+      while (IsWhiteSpace(Folded(afterSpace_))) ++afterSpace_;
+    }
+    return afterSpace_;
+  }
 
   // The text from one position on, folded, read as far as the leads tried so far needed it.
   struct FoldedText {
@@ -351,7 +361,7 @@ class PatternMatch {
   std::string& params_;
   Character first_{};
   int afterFirst_ = 0;         // the position after the first character
-  int afterSpace_ = 0;         // the first position from there that is not white space
+  int afterSpace_ = -1;        // the first position from there that is not white space, once known
   FoldedText next_;            // the text from afterFirst_ on
   FoldedText afterSpaceText_;  // the text from afterSpace_ on
   int position_ = 0;           // where the next character is read
@@ -382,6 +392,7 @@ class StartTable {
             break;
           case Lead::kAfterSpace:
             afterSpace_[column][lead.c()].Add(id);
+            anyAfterSpace_[column].Add(id);
             break;
         }
       }
@@ -401,12 +412,16 @@ class StartTable {
 
   const Lead& LeadOfPattern(bool csv, int id) const { return leads_[csv ? 0 : 1][id]; }
 
-  // The patterns of the column that can match the text in match.
-  IdSet Candidates(bool csv, const PatternMatch& match) const {
+  // The patterns of the column among range that can match the text in match.
+  IdSet Candidates(bool csv, PatternMatch& match, const IdSet& range) const {
     const int column = csv ? 0 : 1;
-    const IdSet& starts = starts_[column][match.FirstIndex()];
-    return starts & (anyLead_[column] | next_[column][match.NextIndex()] |
-                     afterSpace_[column][match.AfterSpaceIndex()]);
+    const IdSet starts = starts_[column][match.FirstIndex()] & range;
+    if (starts.Empty()) return starts;
+    IdSet leads = anyLead_[column] | next_[column][match.NextIndex()];
+    if (!(starts & anyAfterSpace_[column]).Empty()) {
+      leads = leads | afterSpace_[column][match.AfterSpaceIndex()];
+    }
+    return starts & leads;
   }
 
  private:
@@ -415,6 +430,7 @@ class StartTable {
   std::array<IdSet, 2> anyLead_;
   std::array<PerCharacter, 2> next_;
   std::array<PerCharacter, 2> afterSpace_;
+  std::array<IdSet, 2> anyAfterSpace_;  // every pattern with a lead after white space
   std::array<std::array<Lead, kCommandCount>, 2> leads_;
 };
 
@@ -430,7 +446,7 @@ int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first,
   params.clear();
   PatternMatch match(*file, params, file->getpos() - 1);
   const StartTable& starts = Starts();
-  const IdSet candidates = starts.Candidates(csv, match) & IdSet::Range(first, last);
+  const IdSet candidates = starts.Candidates(csv, match, IdSet::Range(first, last));
   const int id = candidates.First([&](int candidate) {
     const Lead& lead = starts.LeadOfPattern(csv, candidate);
     return match.LeadFits(lead) && match.Run(column[candidate], lead);
