@@ -144,6 +144,19 @@ int TextToInt(std::string_view text) {
 }
 
 double TextToDouble(std::string_view text) {
+  // A whole number of up to 15 digits is a double as it stands (the most common case: positions
+  // and indices).
+  constexpr size_t kExactDigits = 15;
+  const size_t digits = text.size() > 0 && text[0] == '-' ? 1 : 0;
+  size_t end = digits;
+  double whole = 0;
+  while (end < text.size() && end - digits < kExactDigits && IsDigit(text[end])) {
+    whole = whole * 10 + (text[end++] - '0');
+  }
+  const bool more =
+      end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == 'e' ||
+                            text[end] == 'E' || text[end] == 'x' || text[end] == 'X');
+  if (end > digits && !more) return digits == 1 ? -whole : whole;
   if (StartsPlainDecimal(text)) {
     double value = 0;
     const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;

@@ -133,14 +133,41 @@ TEST(TextTest, NumberConversionsSaturate) {
 // The quick readers of plain decimal numbers give what the C library gives, and every other text
 // still goes to it.
 TEST(TextTest, NumberConversionsReadAsTheCLibraryDoes) {
-  const char* texts[] = {
-      "3.8",         "-2.5;0",     "0012",        "-0",
-      "4.35e2",      "1e",         "1e+",         "7.",
-      ".",           "-",          "-.",          "1e400",
-      "-1e400",      "1e-400",     "0x1A",        "-0x10",
-      " 5",          "+5",         "\t-9.75",     "inf",
-      "nan",         "12abc",      "-.5e-3",      "99999999999999999999",
-      "-3000000000", "2147483647", "-2147483648", "0.1000000000000000055511151231257827"};
+  const char* texts[] = {"3.8",
+                         "-2.5;0",
+                         "0012",
+                         "-0",
+                         "4.35e2",
+                         "1e",
+                         "1e+",
+                         "7.",
+                         ".",
+                         "-",
+                         "-.",
+                         "1e400",
+                         "-1e400",
+                         "1e-400",
+                         "0x1A",
+                         "-0x10",
+                         " 5",
+                         "+5",
+                         "\t-9.75",
+                         "inf",
+                         "nan",
+                         "12abc",
+                         "-.5e-3",
+                         "99999999999999999999",
+                         "-3000000000",
+                         "2147483647",
+                         "-2147483648",
+                         "0.1000000000000000055511151231257827",
+                         "123456789012345",
+                         "1234567890123456",
+                         "42;7",
+                         "-0;",
+                         "25 ",
+                         "9e",
+                         "0X1f"};
   for (const char* text : texts) {
     const double expected = std::strtod(text, nullptr);
     const double actual = TextToDouble(text);
