@@ -1,6 +1,8 @@
 #include "route/intermediate.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/text.h"
@@ -13,28 +15,65 @@ int Byte(char c) {
   return static_cast<unsigned char>(c);
 }
 
-void WriteField(BufferedFile* file, std::string_view text) {
+// Gathers what is written to a file and hands it on a block at a time: the file receives the
+// same characters in the same order, with a call per block instead of one per piece.
+class GatheredWriter {
+ public:
+  explicit GatheredWriter(BufferedFile* file) : file_(file) {}
+  GatheredWriter(const GatheredWriter&) = delete;
+  GatheredWriter& operator=(const GatheredWriter&) = delete;
+  ~GatheredWriter() { Flush(); }
+
+  void Put(char c) {
+    if (used_ == block_.size()) Flush();
+    block_[used_++] = c;
+  }
+  void Put(std::string_view text) {
+    if (text.size() > block_.size() - used_) {
+      Flush();
+      if (text.size() > block_.size()) {
+        file_->putstring(text);
+        return;
+      }
+    }
+    std::copy(text.begin(), text.end(), block_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += text.size();
+  }
+
+ private:
+  void Flush() {
+    if (used_ > 0) file_->putstring(std::string_view(block_.data(), used_));
+    used_ = 0;
+  }
+
+  static constexpr size_t kBlock = 256;
+  BufferedFile* file_;
+  std::array<char, kBlock> block_;
+  size_t used_ = 0;
+};
+
+void WriteField(GatheredWriter& out, std::string_view text) {
   text = text.substr(0, kMaxFieldLength);
   const int length = static_cast<int>(text.size());
   if (length <= kMaxShortField) {
-    file->putchar(static_cast<char>(length + kCommandByteOffset));
+    out.Put(static_cast<char>(length + kCommandByteOffset));
   } else {
-    file->putchar(static_cast<char>(kLongFieldMark));
-    file->putchar(static_cast<char>(length / kLongFieldBase + kCommandByteOffset));
-    file->putchar(static_cast<char>(length % kLongFieldBase + kCommandByteOffset));
+    out.Put(static_cast<char>(kLongFieldMark));
+    out.Put(static_cast<char>(length / kLongFieldBase + kCommandByteOffset));
+    out.Put(static_cast<char>(length % kLongFieldBase + kCommandByteOffset));
   }
-  file->putstring(text);
+  out.Put(text);
 }
 
 // The fields of an already trimmed text: each piece between ";" and ",", trimmed.
-void WriteFields(BufferedFile* file, std::string_view text) {
+void WriteFields(GatheredWriter& out, std::string_view text) {
   size_t begin = 0;
   for (size_t at = 0; at < text.size(); ++at) {
     if (text[at] != ';' && text[at] != ',') continue;
-    WriteField(file, Trimmed(text.substr(begin, at - begin)));
+    WriteField(out, Trimmed(text.substr(begin, at - begin)));
     begin = at + 1;
   }
-  WriteField(file, Trimmed(text.substr(begin)));
+  WriteField(out, Trimmed(text.substr(begin)));
 }
 
 // Walks the fields of one line of the intermediate form, after its command byte. Every reader
@@ -89,15 +128,17 @@ std::string_view FieldOf(const std::string& line, int n) {
 
 void WriteCommand(BufferedFile* file, int id, const std::string* text) {
   if (id == kNoMatch) return;
-  file->putchar(static_cast<char>(id + kCommandByteOffset));
-  if (text != nullptr && !text->empty()) WriteFields(file, Trimmed(*text));
-  file->putstring("\r\n");
+  GatheredWriter out(file);
+  out.Put(static_cast<char>(id + kCommandByteOffset));
+  if (text != nullptr && !text->empty()) WriteFields(out, Trimmed(*text));
+  out.Put("\r\n");
 }
 
 void WriteParameters(BufferedFile* file, std::string& text) {
   if (text.empty()) return;
   Trim(text);
-  WriteFields(file, text);
+  GatheredWriter out(file);
+  WriteFields(out, text);
 }
 
 void GetCmdParameter_privatecall(const std::string& line, int n, std::string& out) {
