@@ -266,7 +266,7 @@ bool Stack::EqualElements(int i, const Stack* other) const {
   return Element(i)->Equals(other->Element(i));
 }
 
-bool Stack::Add(StackEntry e, bool atfront) {
+bool Stack::Add(StackEntry&& e, bool atfront) {
   try {
     if (!atfront) {
       // A new stack makes room for a few entries at once rather than growing one by one.

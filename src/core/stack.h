@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -15,6 +16,7 @@ class StackEntry {
   StackEntry() = default;
   explicit StackEntry(const std::string& text) : value(text) {}
   explicit StackEntry(std::string&& text) : value(std::move(text)) {}
+  explicit StackEntry(std::string_view text) : value(std::in_place_type<std::string>, text) {}
   explicit StackEntry(const char* text) : value(std::string(text ? text : "")) {}
   explicit StackEntry(char c) : value(c) {}
   explicit StackEntry(float f) : value(f) {}
@@ -53,6 +55,7 @@ class Stack {
   bool Push(void* p) { return Add(StackEntry(p), !inverted); }
   bool Push() { return Add(StackEntry(), !inverted); }
   bool PushE(const std::string& s) { return Add(StackEntry(s), inverted); }
+  bool PushE(std::string_view s) { return Add(StackEntry(s), inverted); }
   bool PushE(const char* s) { return Add(StackEntry(s), inverted); }
   bool PushE(char c) { return Add(StackEntry(c), inverted); }
   bool PushE(int i) { return Add(StackEntry(i), inverted); }
@@ -92,7 +95,7 @@ class Stack {
   bool Peek(int i) const;
   bool EqualElements(int i, const Stack* other) const;
 
-  bool Add(StackEntry e, bool atfront);
+  bool Add(StackEntry&& e, bool atfront);
   bool Remove(bool atfront);
 
  private:

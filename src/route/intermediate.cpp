@@ -155,7 +155,7 @@ void GetParameters(const std::string& line, Stack* params) {
   if (params->IsEmpty()) {
     // Each field below the one before gives the order that pushing them all and inverting the
     // stack gives, without moving the entries.
-    while (reader.Next(field)) params->PushE(std::string(field));
+    while (reader.Next(field)) params->PushE(field);
     return;
   }
   while (reader.Next(field)) params->Push(std::string(field));
