@@ -268,7 +268,8 @@ bool Stack::EqualElements(int i, const Stack* other) const {
 
 bool Stack::Add(StackEntry&& e, bool atfront) {
   try {
-    if (!atfront) {
+    // On an empty stack both ends are the same place: the entry goes where there is room.
+    if (!atfront || IsEmpty()) {
       // A new stack makes room for a few entries at once rather than growing one by one.
       if (entries.capacity() == 0) entries.reserve(kLeastRoom);
       entries.push_back(std::move(e));
