@@ -202,24 +202,26 @@ bool BufferedFile::putrun(const char* s, int count) {
 void BufferedFile::putstring(std::string_view s) {
   if (readmode || position < 0) return;
   if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
-    // A short text that fits: putchar's rules, without looking for runs. Up to its first line
-    // feed no character can complete a CR LF, so those go straight in.
-    char* const out = buffer.data() + position;
+    // A short text that fits goes in here, by putchar's rules: between line feeds no character
+    // completes a CR LF and only the first can be dropped, so the others go straight in.
+    char* const out = buffer.data();
     size_t at = 0;
-    if (!afterlineend) {
-      while (at < s.size() && s[at] != kLineFeed) {
-        out[at] = s[at];
-        ++at;
-      }
-      if (at > 0) lastchar = s[at - 1];
-    }
-    position += static_cast<int>(at);
-    for (; at < s.size(); ++at) {
+    while (at < s.size()) {
       const char c = s[at];
-      if (afterlineend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) continue;
-      buffer[static_cast<size_t>(position++)] = c;
-      afterlineend = lastchar == kCarriageReturn && c == kLineFeed;
-      lastchar = c;
+      if (afterlineend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) {
+        ++at;
+      } else if (c == kLineFeed) {
+        out[position++] = c;
+        afterlineend = lastchar == kCarriageReturn;
+        lastchar = c;
+        ++at;
+      } else {
+        do {
+          out[position++] = s[at++];
+        } while (at < s.size() && s[at] != kLineFeed);
+        lastchar = s[at - 1];
+        afterlineend = false;
+      }
     }
     length = std::max(length, position);
     return;
