@@ -13,13 +13,17 @@
 // route plus 30 MB) with what was measured, and the cleaning of a side rail that runs beside the
 // main rail for 12,500 and for 50,000 positions.
 //
-// Each route is run N times (--repeat, 3 by default) and the best time of each stage is kept, as
-// is the best of N plain passes: on a busy machine the best run is the one least disturbed. Each
-// run is a child process of its own (this program started again with --stages), so that the
-// peak memory is that route's alone; the highest peak of the runs is kept.
+// Times are processor time (user and system) unless they say wall: on a machine shared with other
+// work the processor time of a run barely changes from one run to the next, while its wall time
+// follows the load. The whole run and the plain pass are also given in wall time. Each route is
+// run N times (--repeat, 3 by default) and the best time of each stage is kept, as is the best
+// of N plain passes: the best run is the one least disturbed. Each run is a child process of its
+// own (this program started again with --stages), so that the peak memory is that route's alone;
+// the highest peak of the runs is kept.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,7 +72,8 @@ constexpr double kGoalGrowth = 17;
 constexpr double kGoalPeakPerMegabyte = 12;
 constexpr double kGoalPeakBaseMegabytes = 30;
 
-// What one child process measured, in milliseconds and kilobytes.
+// What one child process measured, in milliseconds of processor time unless said otherwise,
+// and kilobytes.
 struct StageTimes {
   double expand = 0;  // pre-pass and, for a directive route, the interpreter
   double read = 0;    // the route reader's scan (Route2Intermediate without cleaning, less expand)
@@ -75,7 +81,8 @@ struct StageTimes {
   double write = 0;   // Intermediate2Route
   double chart = 0;   // Intermediate2Tech
   double whole = 0;   // Route2Intermediate with cleaning, then Intermediate2Route
-  long peakKb = 0;    // peak resident memory of the whole run
+  double wholeWall = 0;  // the same in wall time
+  long peakKb = 0;       // peak resident memory of the whole run
   long chartPeakKb = 0;  // peak resident memory while the chart is written; -1: not measured
   long updates = 0;      // progress updates during the whole run
   long outputBytes = 0;
@@ -87,11 +94,28 @@ class CountingSink : public ProgressSink {
   long count = 0;
 };
 
-double Milliseconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
+// Wall and processor time in milliseconds.
+struct Took {
+  double wall = -1;
+  double cpu = -1;
+};
+
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+Took Measure(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  const double startCpu = ProcessorMilliseconds();
   work();
-  std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return took.count();
+  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+  return {wall.count(), ProcessorMilliseconds() - startCpu};
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  return Measure(work).cpu;
 }
 
 // The peak resident memory of this process in kB. VmHWM belongs to the program image, while
@@ -131,9 +155,11 @@ int RunStages(const std::string& route) {
   CountingSink counting;
   ResetUserVariables();
   SeedRandom(1);
-  double toIntermediate = Milliseconds([&] { Route2Intermediate(route, &counting, CleanIntFile); });
-  t.write = Milliseconds([&] { Intermediate2Route(&counting); });
-  t.whole = toIntermediate + t.write;
+  const Took toIntermediate = Measure([&] { Route2Intermediate(route, &counting, CleanIntFile); });
+  const Took writing = Measure([&] { Intermediate2Route(&counting); });
+  t.write = writing.cpu;
+  t.whole = toIntermediate.cpu + writing.cpu;
+  t.wholeWall = toIntermediate.wall + writing.wall;
   t.updates = counting.count;
   t.peakKb = PeakKb();
   std::error_code ec;
@@ -158,19 +184,19 @@ int RunStages(const std::string& route) {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(work, ec);
 
-  std::printf("%f %f %f %f %f %f %ld %ld %ld %ld\n", t.expand, t.read, t.clean, t.write, t.chart,
-              t.whole, t.peakKb, t.chartPeakKb, t.updates, t.outputBytes);
+  std::printf("%f %f %f %f %f %f %f %ld %ld %ld %ld\n", t.expand, t.read, t.clean, t.write, t.chart,
+              t.whole, t.wholeWall, t.peakKb, t.chartPeakKb, t.updates, t.outputBytes);
   return 0;
 }
 
 // Starts program with args, its standard output into output (when given) or /dev/null; returns
-// the wall time in milliseconds, or -1 when it could not run or failed.
-double RunProgram(const std::vector<std::string>& args, std::string* output) {
+// its wall and processor time, or -1 for both when it could not run or failed.
+Took RunProgram(const std::vector<std::string>& args, std::string* output) {
   int fds[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (output) {
-    if (pipe(fds) != 0) return -1;
+    if (pipe(fds) != 0) return {};
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
@@ -193,19 +219,22 @@ double RunProgram(const std::vector<std::string>& args, std::string* output) {
     }
     close(fds[0]);
   }
-  if (spawned != 0) return -1;
+  if (spawned != 0) return {};
   int status = 0;
-  waitpid(pid, &status, 0);
-  std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + t.tv_usec / 1e3; };
+  return {wall.count(), ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 bool MeasureOnce(const std::string& path, StageTimes& t) {
   std::string out;
-  if (RunProgram({"/proc/self/exe", "--stages", path}, &out) < 0) return false;
-  return std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %ld %ld %ld %ld", &t.expand, &t.read,
-                     &t.clean, &t.write, &t.chart, &t.whole, &t.peakKb, &t.chartPeakKb, &t.updates,
-                     &t.outputBytes) == 10;
+  if (RunProgram({"/proc/self/exe", "--stages", path}, &out).wall < 0) return false;
+  return std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %lf %ld %ld %ld %ld", &t.expand, &t.read,
+                     &t.clean, &t.write, &t.chart, &t.whole, &t.wholeWall, &t.peakKb,
+                     &t.chartPeakKb, &t.updates, &t.outputBytes) == 11;
 }
 
 // The best time of each stage over repeats runs, and the highest peaks.
@@ -217,8 +246,9 @@ bool MeasureRoute(const std::string& path, int repeats, StageTimes& best) {
       best = t;
       continue;
     }
-    for (auto field : {&StageTimes::expand, &StageTimes::read, &StageTimes::clean,
-                       &StageTimes::write, &StageTimes::chart, &StageTimes::whole}) {
+    for (auto field :
+         {&StageTimes::expand, &StageTimes::read, &StageTimes::clean, &StageTimes::write,
+          &StageTimes::chart, &StageTimes::whole, &StageTimes::wholeWall}) {
       best.*field = std::min(best.*field, t.*field);
     }
     best.peakKb = std::max(best.peakKb, t.peakKb);
@@ -227,11 +257,14 @@ bool MeasureRoute(const std::string& path, int repeats, StageTimes& best) {
   return true;
 }
 
-double MeasureSed(const std::string& path, int repeats) {
-  double best = -1;
+// The best wall and the best processor time of repeats plain passes.
+Took MeasureSed(const std::string& path, int repeats) {
+  Took best;
   for (int i = 0; i < repeats; ++i) {
-    double took = RunProgram({"sed", "-e", "s/a/a/", path}, nullptr);
-    if (took >= 0 && (best < 0 || took < best)) best = took;
+    const Took took = RunProgram({"sed", "-e", "s/a/a/", path}, nullptr);
+    if (took.wall < 0) continue;
+    if (best.wall < 0 || took.wall < best.wall) best.wall = took.wall;
+    if (best.cpu < 0 || took.cpu < best.cpu) best.cpu = took.cpu;
   }
   return best;
 }
@@ -244,12 +277,14 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 struct Measured {
   double megabytes = 0;
-  double sed = 0;  // ms
+  double sed = 0;      // processor ms
+  double sedWall = 0;  // wall ms
   StageTimes t;
 
   double PeakMegabytes() const { return t.peakKb / 1024.0; }
   double PeakLimit() const { return kGoalPeakPerMegabyte * megabytes + kGoalPeakBaseMegabytes; }
   double TimesSed(double ms) const { return sed > 0 ? ms / sed : 0.0; }
+  double WallTimesSed() const { return sedWall > 0 ? t.wholeWall / sedWall : 0.0; }
   double Stages() const { return t.expand + t.read + t.clean + t.write; }
   double Share(double ms) const { return Stages() > 0 ? 100 * ms / Stages() : 0.0; }
 };
@@ -290,14 +325,14 @@ int RunAll(bool quick, int repeats) {
       {RouteKind::kCsv, "csv"}, {RouteKind::kRw, "rw"}, {RouteKind::kDirective, "kvf"}};
 
   std::printf(
-      "Times in ms, the best of %d runs; sed: the best of %d plain passes of sed -e 's/a/a/' "
-      "over the same\nfile; x sed: the whole run against it; peak: the whole run's peak memory; "
-      "chart MB: the peak\nwhile the chart is written; updates: progress updates in the whole "
-      "run.\n\n",
+      "Processor time in ms, the best of %d runs; sed: the best of %d plain passes of sed -e "
+      "'s/a/a/' over the\nsame file; x sed: the whole run against it; wall: the same in wall "
+      "time; peak: the whole run's\npeak memory; chart MB: the peak while the chart is written; "
+      "updates: progress updates in the\nwhole run.\n\n",
       repeats, repeats);
-  std::printf("%-5s %7s %9s %9s %9s %9s %9s %9s %8s %7s %8s %8s %8s %8s\n", "route", "MB",
-              "pre-pass", "reading", "cleaning", "writing", "chart", "whole", "sed", "x sed",
-              "peak MB", "peak/MB", "chart MB", "updates");
+  std::printf("%-5s %6s %8s %8s %8s %8s %8s %8s %7s %6s %8s %7s %6s %7s %7s %8s %7s\n", "route",
+              "MB", "pre-pass", "reading", "cleaning", "writing", "chart", "whole", "sed", "x sed",
+              "wall", "sed", "x sed", "peak MB", "peak/MB", "chart MB", "updates");
   std::map<std::string, std::vector<Measured>> results;
   int failures = 0;
   for (const Kind& k : kinds) {
@@ -309,25 +344,30 @@ int RunAll(bool quick, int repeats) {
       if (!WriteFile(path, text)) return 1;
       text.clear();
       text.shrink_to_fit();
-      m.sed = MeasureSed(path, repeats);
+      const Took sed = MeasureSed(path, repeats);
+      m.sed = sed.cpu;
+      m.sedWall = sed.wall;
       if (!MeasureRoute(path, repeats, m.t)) {
         std::printf("%-5s %7.2f  the run failed\n", k.name, m.megabytes);
         ++failures;
         continue;
       }
       std::printf(
-          "%-5s %7.2f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.1f %7.1f %8.1f %8.1f %8.1f %8ld\n",
+          "%-5s %6.2f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1f %6.1f %8.1f %7.1f %6.1f %7.1f "
+          "%7.1f "
+          "%8.1f %7ld\n",
           k.name, m.megabytes, m.t.expand, m.t.read, m.t.clean, m.t.write, m.t.chart, m.t.whole,
-          m.sed, m.TimesSed(m.t.whole), m.PeakMegabytes(), m.PeakMegabytes() / m.megabytes,
-          m.t.chartPeakKb / 1024.0, m.t.updates);
+          m.sed, m.TimesSed(m.t.whole), m.t.wholeWall, m.sedWall, m.WallTimesSed(),
+          m.PeakMegabytes(), m.PeakMegabytes() / m.megabytes, m.t.chartPeakKb / 1024.0,
+          m.t.updates);
       std::fflush(stdout);
       results[k.name].push_back(m);
     }
   }
 
   std::printf(
-      "\nAs multiples of the plain pass over the same file, and each stage's share of the run "
-      "(pre-pass,\nreading, cleaning, writing):\n\n");
+      "\nIn processor time, as multiples of the plain pass over the same file, and each stage's "
+      "share of\nthe run (pre-pass, reading, cleaning, writing):\n\n");
   std::printf("%-5s %7s %7s %9s %9s %9s %9s %9s   %s\n", "route", "MB", "whole", "pre-pass",
               "reading", "cleaning", "writing", "chart", "shares");
   for (const Kind& k : kinds) {
@@ -346,9 +386,10 @@ int RunAll(bool quick, int repeats) {
     if (!ends.one || !ends.last) continue;
     std::printf(
         "%-4s growth of the whole run from %.2f to %.2f MB: %.1f times for %.1f times the size "
-        "(the plain pass: %.1f times)\n",
+        "(wall: %.1f; the plain pass: %.1f)\n",
         k.name, ends.one->megabytes, ends.last->megabytes, ends.last->t.whole / ends.one->t.whole,
-        ends.last->megabytes / ends.one->megabytes, ends.last->sed / ends.one->sed);
+        ends.last->megabytes / ends.one->megabytes, ends.last->t.wholeWall / ends.one->t.wholeWall,
+        ends.last->sed / ends.one->sed);
   }
   for (const Kind& k : kinds) {
     const std::vector<Measured>& r = results[k.name];
@@ -363,8 +404,9 @@ int RunAll(bool quick, int repeats) {
   if (!csv.empty()) {
     const Measured& last = csv.back();
     std::printf(
-        "  whole run on the %.2f MB CSV route: %.1f times the plain pass (at most %.0f): %s\n",
-        last.megabytes, last.TimesSed(last.t.whole), kGoalTimesSed,
+        "  whole run on the %.2f MB CSV route: %.1f times the plain pass in processor time, %.1f "
+        "in wall\n  time (at most %.0f): %s\n",
+        last.megabytes, last.TimesSed(last.t.whole), last.WallTimesSed(), kGoalTimesSed,
         Verdict(last.TimesSed(last.t.whole) <= kGoalTimesSed));
   }
   for (const Kind& k : kinds) {
