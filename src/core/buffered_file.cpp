@@ -204,25 +204,35 @@ void BufferedFile::putstring(std::string_view s) {
   if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
     // A short text that fits goes in here, by putchar's rules: between line feeds no character
     // completes a CR LF and only the first can be dropped, so the others go straight in.
+    // The state is kept in locals while the characters go in: the compiler cannot know that
+    // writing characters leaves the members alone.
     char* const out = buffer.data();
+    const char* const text = s.data();
+    const size_t size = s.size();
+    size_t to = static_cast<size_t>(position);
+    char last = lastchar;
+    bool afterend = afterlineend;
     size_t at = 0;
-    while (at < s.size()) {
-      const char c = s[at];
-      if (afterlineend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) {
+    while (at < size) {
+      const char c = text[at];
+      if (afterend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) {
         ++at;
       } else if (c == kLineFeed) {
-        out[position++] = c;
-        afterlineend = lastchar == kCarriageReturn;
-        lastchar = c;
+        out[to++] = c;
+        afterend = last == kCarriageReturn;
+        last = c;
         ++at;
       } else {
         do {
-          out[position++] = s[at++];
-        } while (at < s.size() && s[at] != kLineFeed);
-        lastchar = s[at - 1];
-        afterlineend = false;
+          out[to++] = text[at++];
+        } while (at < size && text[at] != kLineFeed);
+        last = text[at - 1];
+        afterend = false;
       }
     }
+    position = static_cast<int>(to);
+    lastchar = last;
+    afterlineend = afterend;
     length = std::max(length, position);
     return;
   }

@@ -295,7 +295,8 @@ bool Stack::Add(StackEntry&& e, bool atfront) {
 bool Stack::Remove(bool atfront) {
   if (IsEmpty()) return false;
   if (atfront) {
-    entries[head++] = StackEntry();
+    // The entry stays in its place, out of the stack, until the places are reused or cleared.
+    ++head;
     // Once the places left at the front outnumber the entries, the entries move up, so that a
     // stack used as a queue keeps to the size of its contents.
     if (head > kLeastFrontRoom && head > entries.size() - head) {
