@@ -24,7 +24,10 @@ namespace fs = std::filesystem;
 using testing::CliResult;
 
 struct FindingCase {
-  const char* fixture;                // in fixtures/robustness; run as route/route.<its extension>
+  // The route: a file of fixtures/robustness, or a route of that name made of text. It runs as
+  // route/route.<its extension>.
+  const char* fixture;
+  std::string text;
   std::vector<std::string> messages;  // lines of standard error that must be there
   int status;
   unsigned cpuSeconds;  // the bound on the run, generous for the sanitizer builds
@@ -36,8 +39,12 @@ void RunFinding(const FindingCase& c) {
   fs::path fixture = fs::path(testing::FixtureDir()) / "robustness" / c.fixture;
   // The fuzzer's routes are called "route" and may include themselves by that name.
   std::string route = "route/route" + fixture.extension().string();
-  fs::create_directories(fs::path(folder.path()) / "route");
-  fs::copy_file(fixture, fs::path(folder.path()) / route);
+  if (c.text.empty()) {
+    fs::create_directories(fs::path(folder.path()) / "route");
+    fs::copy_file(fixture, fs::path(folder.path()) / route);
+  } else {
+    folder.Write(route, c.text);
+  }
   CliResult r = testing::BoundedRunCli(
       {"--quiet", "--seed", "1", "--train", "FuzzTrain", "--route-folder", ".", route},
       c.cpuSeconds);
@@ -57,9 +64,22 @@ const std::string kRouteTooLarge =
 
 TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
   const FindingCase cases[] = {
+      // Long runs of white space without a carriage return, which the route reader once scanned
+      // again from every character of the run.
+      {"line_feeds.csv",
+       "With Track\n0,\n" + std::string(400000, '\n') + "100, .Limit 40,\n",
+       {},
+       0,
+       60},
+      {"spaces.csv",
+       "With Track\n0,\n" + std::string(400000, ' ') + "100, .Limit 40,\n",
+       {},
+       0,
+       60},
       // A look-up that fails inside a repeat section that never ends: one message for every
       // repetition until the repetitions run out.
       {"repeat_lookup_flood.kvf",
+       "",
        {"Error: #value command, value not found.", kRepeatNeverEnds},
        3,
        300},
@@ -68,14 +88,14 @@ TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
 }
 
 // Routes of about a kilobyte whose run takes from ten seconds to minutes today: they insert
-// themselves until the route reaches its limit of 32 MB, and the route writer's look-ahead for
-// the turn of a path (GetTurn) or the search for alternative paths (SearchPathA) then works far
-// longer than one pass over the route. Enable this test when those bounds have been tightened.
-TEST(Robustness, DISABLED_RoutesThatGrowToTheirLimitEndWithinSeconds) {
+// themselves until the route reaches its limit of 32 MB, and the route writer's look-ahead for the
+// turn of a path (GetTurn) or the search for alternative paths (SearchPathA) works far longer than
+// one pass over the route. Enable this test when those have been bounded.
+TEST(Robustness, DISABLED_SlowRoutesEndWithinSeconds) {
   const FindingCase cases[] = {
-      {"include_doubling.csv", {kRouteTooLarge}, 3, 10},
-      {"writer_positions_back.csv", {kRouteTooLarge}, 3, 10},
-      {"path_search_pairs.csv", {kRouteTooLarge}, 3, 10},
+      {"include_doubling.csv", "", {kRouteTooLarge}, 3, 10},
+      {"writer_positions_back.csv", "", {kRouteTooLarge}, 3, 10},
+      {"path_search_pairs.csv", "", {kRouteTooLarge}, 3, 10},
   };
   for (const FindingCase& c : cases) RunFinding(c);
 }
