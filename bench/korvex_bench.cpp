@@ -14,12 +14,13 @@
 // main rail for 12,500 and for 50,000 positions.
 //
 // Times are processor time (user and system) unless they say wall: on a machine shared with other
-// work the processor time of a run barely changes from one run to the next, while its wall time
-// follows the load. The whole run and the plain pass are also given in wall time. Each route is
-// run N times (--repeat, 3 by default) and the best time of each stage is kept, as is the best
-// of N plain passes: the best run is the one least disturbed. Each run is a child process of its
-// own (this program started again with --stages), so that the peak memory is that route's alone;
-// the highest peak of the runs is kept.
+// work the processor time of a run changes less from one run to the next than its wall time,
+// which follows the load. The whole run and the plain pass are also given in wall time. Each
+// route is run N times (--repeat, 3 by default), each run right after a plain pass over the same
+// file, and the best time of each stage is kept, as is the best of the N plain passes: the best
+// run is the one least disturbed. Each run is a child process of its own (this program started
+// again with --stages), so that the peak memory is that route's alone; the highest peak of the
+// runs is kept.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -237,9 +238,19 @@ bool MeasureOnce(const std::string& path, StageTimes& t) {
                      &t.chartPeakKb, &t.updates, &t.outputBytes) == 11;
 }
 
-// The best time of each stage over repeats runs, and the highest peaks.
-bool MeasureRoute(const std::string& path, int repeats, StageTimes& best) {
+// Keeps the best wall and the best processor time.
+void KeepBest(Took& best, const Took& took) {
+  if (took.wall < 0) return;
+  if (best.wall < 0 || took.wall < best.wall) best.wall = took.wall;
+  if (best.cpu < 0 || took.cpu < best.cpu) best.cpu = took.cpu;
+}
+
+// The best time of each stage over repeats runs, and the highest peaks. With sed given, each run
+// follows a plain pass over the same file, so that both see the machine as it is at the time,
+// and sed keeps the best of those passes.
+bool MeasureRoute(const std::string& path, int repeats, StageTimes& best, Took* sed) {
   for (int i = 0; i < repeats; ++i) {
+    if (sed) KeepBest(*sed, RunProgram({"sed", "-e", "s/a/a/", path}, nullptr));
     StageTimes t;
     if (!MeasureOnce(path, t)) return false;
     if (i == 0) {
@@ -255,18 +266,6 @@ bool MeasureRoute(const std::string& path, int repeats, StageTimes& best) {
     best.chartPeakKb = std::max(best.chartPeakKb, t.chartPeakKb);
   }
   return true;
-}
-
-// The best wall and the best processor time of repeats plain passes.
-Took MeasureSed(const std::string& path, int repeats) {
-  Took best;
-  for (int i = 0; i < repeats; ++i) {
-    const Took took = RunProgram({"sed", "-e", "s/a/a/", path}, nullptr);
-    if (took.wall < 0) continue;
-    if (best.wall < 0 || took.wall < best.wall) best.wall = took.wall;
-    if (best.cpu < 0 || took.cpu < best.cpu) best.cpu = took.cpu;
-  }
-  return best;
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -344,14 +343,14 @@ int RunAll(bool quick, int repeats) {
       if (!WriteFile(path, text)) return 1;
       text.clear();
       text.shrink_to_fit();
-      const Took sed = MeasureSed(path, repeats);
-      m.sed = sed.cpu;
-      m.sedWall = sed.wall;
-      if (!MeasureRoute(path, repeats, m.t)) {
+      Took sed;
+      if (!MeasureRoute(path, repeats, m.t, &sed)) {
         std::printf("%-5s %7.2f  the run failed\n", k.name, m.megabytes);
         ++failures;
         continue;
       }
+      m.sed = sed.cpu;
+      m.sedWall = sed.wall;
       std::printf(
           "%-5s %6.2f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1f %6.1f %8.1f %7.1f %6.1f %7.1f "
           "%7.1f "
@@ -435,7 +434,7 @@ int RunAll(bool quick, int repeats) {
     std::string path = folder + "/siderail.csv";
     if (!WriteFile(path, GenerateSideRailRoute(positions))) return 1;
     StageTimes t;
-    if (!MeasureRoute(path, repeats, t)) {
+    if (!MeasureRoute(path, repeats, t, nullptr)) {
       std::printf("side rail of %d positions: the run failed\n", positions);
       ++failures;
       continue;
