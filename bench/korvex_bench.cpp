@@ -16,11 +16,12 @@
 // Times are processor time (user and system) unless they say wall: on a machine shared with other
 // work the processor time of a run changes less from one run to the next than its wall time,
 // which follows the load. The whole run and the plain pass are also given in wall time. Each
-// route is run N times (--repeat, 3 by default), each run right after a plain pass over the same
-// file, and the best time of each stage is kept, as is the best of the N plain passes: the best
-// run is the one least disturbed. Each run is a child process of its own (this program started
-// again with --stages), so that the peak memory is that route's alone; the highest peak of the
-// runs is kept.
+// route is run N times (--repeat, 5 by default), each run right after a plain pass over the same
+// file; the tables give the median of each time, and a run's ratio to the plain pass is the
+// median of the ratios of each run to the pass just before it, so that a quiet or a busy moment
+// does not decide a figure. Each run is a child process of its own (this program started again
+// with --stages), so that the peak memory is that route's alone; the highest peak of the runs is
+// kept.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -63,7 +64,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
-constexpr int kDefaultRepeats = 3;
+constexpr int kDefaultRepeats = 5;
 
 // The goals of a run: the whole run on the largest CSV route within this many plain passes; the
 // whole run from 1 to 16 MB growing at most this many times; a peak memory of at most this many
@@ -238,33 +239,63 @@ bool MeasureOnce(const std::string& path, StageTimes& t) {
                      &t.chartPeakKb, &t.updates, &t.outputBytes) == 11;
 }
 
-// Keeps the best wall and the best processor time.
-void KeepBest(Took& best, const Took& took) {
-  if (took.wall < 0) return;
-  if (best.wall < 0 || took.wall < best.wall) best.wall = took.wall;
-  if (best.cpu < 0 || took.cpu < best.cpu) best.cpu = took.cpu;
+double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The best time of each stage over repeats runs, and the highest peaks. With sed given, each run
-// follows a plain pass over the same file, so that both see the machine as it is at the time,
-// and sed keeps the best of those passes.
-bool MeasureRoute(const std::string& path, int repeats, StageTimes& best, Took* sed) {
+// What the runs of one route gave: the median time of each stage over the runs and the highest
+// peaks; with plain passes, their median times and the median of the ratios of each run to the
+// pass just before it.
+struct RouteRuns {
+  StageTimes t;
+  Took sed;
+  double timesSed = 0;
+  double wallTimesSed = 0;
+};
+
+// Runs the route repeats times; with sed, each run follows a plain pass over the same file, so
+// that both see the machine as it is at the time.
+bool MeasureRoute(const std::string& path, int repeats, bool sed, RouteRuns& result) {
+  std::vector<StageTimes> runs;
+  std::vector<Took> passes;
   for (int i = 0; i < repeats; ++i) {
-    if (sed) KeepBest(*sed, RunProgram({"sed", "-e", "s/a/a/", path}, nullptr));
+    if (sed) {
+      const Took pass = RunProgram({"sed", "-e", "s/a/a/", path}, nullptr);
+      if (pass.wall < 0) return false;
+      passes.push_back(pass);
+    }
     StageTimes t;
     if (!MeasureOnce(path, t)) return false;
-    if (i == 0) {
-      best = t;
-      continue;
-    }
-    for (auto field :
-         {&StageTimes::expand, &StageTimes::read, &StageTimes::clean, &StageTimes::write,
-          &StageTimes::chart, &StageTimes::whole, &StageTimes::wholeWall}) {
-      best.*field = std::min(best.*field, t.*field);
-    }
-    best.peakKb = std::max(best.peakKb, t.peakKb);
-    best.chartPeakKb = std::max(best.chartPeakKb, t.chartPeakKb);
+    runs.push_back(t);
   }
+  auto median = [](const auto& items, auto value) {
+    std::vector<double> values;
+    for (const auto& item : items) values.push_back(value(item));
+    return Median(values);
+  };
+  result.t = runs.front();
+  for (auto field : {&StageTimes::expand, &StageTimes::read, &StageTimes::clean, &StageTimes::write,
+                     &StageTimes::chart, &StageTimes::whole, &StageTimes::wholeWall}) {
+    result.t.*field = median(runs, [&](const StageTimes& t) { return t.*field; });
+  }
+  for (const StageTimes& t : runs) {
+    result.t.peakKb = std::max(result.t.peakKb, t.peakKb);
+    result.t.chartPeakKb = std::max(result.t.chartPeakKb, t.chartPeakKb);
+  }
+  if (!sed) return true;
+  result.sed.cpu = median(passes, [](const Took& p) { return p.cpu; });
+  result.sed.wall = median(passes, [](const Took& p) { return p.wall; });
+  std::vector<double> ratios;
+  std::vector<double> wallRatios;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    ratios.push_back(passes[i].cpu > 0 ? runs[i].whole / passes[i].cpu : 0.0);
+    wallRatios.push_back(passes[i].wall > 0 ? runs[i].wholeWall / passes[i].wall : 0.0);
+  }
+  result.timesSed = Median(ratios);
+  result.wallTimesSed = Median(wallRatios);
   return true;
 }
 
@@ -276,14 +307,15 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 struct Measured {
   double megabytes = 0;
-  double sed = 0;      // processor ms
-  double sedWall = 0;  // wall ms
+  double sed = 0;           // processor ms
+  double sedWall = 0;       // wall ms
+  double timesSed = 0;      // the whole run against the plain pass, in processor time
+  double wallTimesSed = 0;  // the same in wall time
   StageTimes t;
 
   double PeakMegabytes() const { return t.peakKb / 1024.0; }
   double PeakLimit() const { return kGoalPeakPerMegabyte * megabytes + kGoalPeakBaseMegabytes; }
   double TimesSed(double ms) const { return sed > 0 ? ms / sed : 0.0; }
-  double WallTimesSed() const { return sedWall > 0 ? t.wholeWall / sedWall : 0.0; }
   double Stages() const { return t.expand + t.read + t.clean + t.write; }
   double Share(double ms) const { return Stages() > 0 ? 100 * ms / Stages() : 0.0; }
 };
@@ -324,11 +356,12 @@ int RunAll(bool quick, int repeats) {
       {RouteKind::kCsv, "csv"}, {RouteKind::kRw, "rw"}, {RouteKind::kDirective, "kvf"}};
 
   std::printf(
-      "Processor time in ms, the best of %d runs; sed: the best of %d plain passes of sed -e "
-      "'s/a/a/' over the\nsame file; x sed: the whole run against it; wall: the same in wall "
-      "time; peak: the whole run's\npeak memory; chart MB: the peak while the chart is written; "
-      "updates: progress updates in the\nwhole run.\n\n",
-      repeats, repeats);
+      "Processor time in ms, the median of %d runs; sed: the median of the plain passes of sed -e "
+      "'s/a/a/'\nover the same file, one before each run; x sed: the median ratio of a whole run "
+      "to the pass before it;\nwall: the same in wall time; peak: the whole run's peak memory; "
+      "chart MB: the peak while the chart\nis written; updates: progress updates in the whole "
+      "run.\n\n",
+      repeats);
   std::printf("%-5s %6s %8s %8s %8s %8s %8s %8s %7s %6s %8s %7s %6s %7s %7s %8s %7s\n", "route",
               "MB", "pre-pass", "reading", "cleaning", "writing", "chart", "whole", "sed", "x sed",
               "wall", "sed", "x sed", "peak MB", "peak/MB", "chart MB", "updates");
@@ -343,22 +376,24 @@ int RunAll(bool quick, int repeats) {
       if (!WriteFile(path, text)) return 1;
       text.clear();
       text.shrink_to_fit();
-      Took sed;
-      if (!MeasureRoute(path, repeats, m.t, &sed)) {
+      RouteRuns runs;
+      if (!MeasureRoute(path, repeats, true, runs)) {
         std::printf("%-5s %7.2f  the run failed\n", k.name, m.megabytes);
         ++failures;
         continue;
       }
-      m.sed = sed.cpu;
-      m.sedWall = sed.wall;
+      m.t = runs.t;
+      m.sed = runs.sed.cpu;
+      m.sedWall = runs.sed.wall;
+      m.timesSed = runs.timesSed;
+      m.wallTimesSed = runs.wallTimesSed;
       std::printf(
           "%-5s %6.2f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1f %6.1f %8.1f %7.1f %6.1f %7.1f "
           "%7.1f "
           "%8.1f %7ld\n",
           k.name, m.megabytes, m.t.expand, m.t.read, m.t.clean, m.t.write, m.t.chart, m.t.whole,
-          m.sed, m.TimesSed(m.t.whole), m.t.wholeWall, m.sedWall, m.WallTimesSed(),
-          m.PeakMegabytes(), m.PeakMegabytes() / m.megabytes, m.t.chartPeakKb / 1024.0,
-          m.t.updates);
+          m.sed, m.timesSed, m.t.wholeWall, m.sedWall, m.wallTimesSed, m.PeakMegabytes(),
+          m.PeakMegabytes() / m.megabytes, m.t.chartPeakKb / 1024.0, m.t.updates);
       std::fflush(stdout);
       results[k.name].push_back(m);
     }
@@ -373,7 +408,7 @@ int RunAll(bool quick, int repeats) {
     for (const Measured& m : results[k.name]) {
       std::printf(
           "%-5s %7.2f %7.1f %9.1f %9.1f %9.1f %9.1f %9.1f   %2.0f%% %2.0f%% %2.0f%% %2.0f%%\n",
-          k.name, m.megabytes, m.TimesSed(m.t.whole), m.TimesSed(m.t.expand), m.TimesSed(m.t.read),
+          k.name, m.megabytes, m.timesSed, m.TimesSed(m.t.expand), m.TimesSed(m.t.read),
           m.TimesSed(m.t.clean), m.TimesSed(m.t.write), m.TimesSed(m.t.chart), m.Share(m.t.expand),
           m.Share(m.t.read), m.Share(m.t.clean), m.Share(m.t.write));
     }
@@ -405,8 +440,8 @@ int RunAll(bool quick, int repeats) {
     std::printf(
         "  whole run on the %.2f MB CSV route: %.1f times the plain pass in processor time, %.1f "
         "in wall\n  time (at most %.0f): %s\n",
-        last.megabytes, last.TimesSed(last.t.whole), last.WallTimesSed(), kGoalTimesSed,
-        Verdict(last.TimesSed(last.t.whole) <= kGoalTimesSed));
+        last.megabytes, last.timesSed, last.wallTimesSed, kGoalTimesSed,
+        Verdict(last.timesSed <= kGoalTimesSed));
   }
   for (const Kind& k : kinds) {
     const Ends ends = EndsOf(results[k.name]);
@@ -433,12 +468,13 @@ int RunAll(bool quick, int repeats) {
   for (int positions : {12500, 50000}) {
     std::string path = folder + "/siderail.csv";
     if (!WriteFile(path, GenerateSideRailRoute(positions))) return 1;
-    StageTimes t;
-    if (!MeasureRoute(path, repeats, t, nullptr)) {
+    RouteRuns runs;
+    if (!MeasureRoute(path, repeats, false, runs)) {
       std::printf("side rail of %d positions: the run failed\n", positions);
       ++failures;
       continue;
     }
+    const StageTimes& t = runs.t;
     std::printf("side rail beside the main rail for %d positions: cleaning %.1f ms", positions,
                 t.clean);
     if (shortClean > 0)
