@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <utility>
 
@@ -12,20 +11,19 @@ namespace korvex {
 
 namespace {
 
-constexpr int kSpareBytes = 4;  // zero bytes kept after the usable room, so data() is a text
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
-// A growing buffer stops growing where its size would no longer be an int.
-constexpr int kMaxRoom = std::numeric_limits<int>::max() - kSpareBytes;
 // Texts up to this long are written a character at a time, longer ones a run at a time.
 constexpr size_t kShortText = 64;
+// How far ahead of writing the zeros of the room are laid down.
+constexpr int kZeroAhead = 65536;
 
 }  // namespace
 
 BufferedFile::BufferedFile(int size, Growth growth) : growing(growth == Growth::kGrowing) {
   size = std::max(size, 0);
   try {
-    buffer.assign(static_cast<size_t>(size) + kSpareBytes, '\0');
+    buffer.reserve(static_cast<size_t>(size) + kSpareBytes);
     capacity = size + kSpareBytes;
     isworking = true;
   } catch (const std::bad_alloc&) {
@@ -179,7 +177,7 @@ bool BufferedFile::makeroom(int last) {
       if (room > kMaxRoom / 2) return false;
       room *= 2;
     }
-    buffer.resize(static_cast<size_t>(room) + kSpareBytes, '\0');
+    buffer.reserve(static_cast<size_t>(room) + kSpareBytes);
     capacity = room + kSpareBytes;
   } catch (const std::bad_alloc&) {
     return false;
@@ -187,8 +185,17 @@ bool BufferedFile::makeroom(int last) {
   return true;
 }
 
+void BufferedFile::zeroupto(int end) {
+  const int zeros = static_cast<int>(buffer.size());
+  if (end <= zeros) return;
+  // The room is reserved, so this never moves the buffer.
+  const int ahead = zeros > capacity - kZeroAhead ? capacity : zeros + kZeroAhead;
+  buffer.resize(static_cast<size_t>(std::min(capacity, std::max(end, ahead))), '\0');
+}
+
 bool BufferedFile::putrun(const char* s, int count) {
   if (count > kMaxRoom - position || !makeroom(position + count - 1)) return false;
+  zeroupto(position + count + kSpareBytes);
   std::memcpy(buffer.data() + position, s, static_cast<size_t>(count));
   position += count;
   length = std::max(length, position);
@@ -206,6 +213,7 @@ void BufferedFile::putstring(std::string_view s) {
     // completes a CR LF and only the first can be dropped, so the others go straight in.
     // The state is kept in locals while the characters go in: the compiler cannot know that
     // writing characters leaves the members alone.
+    zeroupto(position + static_cast<int>(s.size()) + kSpareBytes);
     char* const out = buffer.data();
     const char* const text = s.data();
     const size_t size = s.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,8 @@ class BufferedFile {
     if (readmode || position < 0) return;
     if (position >= usable() && !makeroom(position)) return;
     if (afterlineend && (c == '\t' || c == '\n' || c == '\r')) return;
+    if (position + kSpareBytes >= static_cast<int>(buffer.size()))
+      zeroupto(position + 1 + kSpareBytes);
     buffer[static_cast<size_t>(position++)] = c;
     if (position > length) length = position;
     afterlineend = lastchar == '\r' && c == '\n';
@@ -74,15 +77,26 @@ class BufferedFile {
   const std::string& name() const { return filename; }
 
  private:
-  int usable() const { return capacity - 4; }
+  // Zero bytes kept after the usable room, so that data() is a text.
+  static constexpr int kSpareBytes = 4;
+  // A growing buffer stops growing where its size would no longer be an int.
+  static constexpr int kMaxRoom = std::numeric_limits<int>::max() - kSpareBytes;
+
+  int usable() const { return capacity - kSpareBytes; }
   // Whether the room reaches the index last, after a growing buffer has doubled as needed.
   bool makeroom(int last);
   // Writes count characters that contain no CR LF but maybe at their end; false when the room
   // ran out on the way.
   bool putrun(const char* s, int count);
+  // Makes the zeros of the room reach the index end - 1 (and some way further, so that this
+  // happens once in a while), within the room.
+  void zeroupto(int end);
 
-  std::string buffer = std::string(4, '\0');  // capacity bytes, zero beyond length
-  int capacity = 4;
+  // The content and zeros after it, at least the 4 spare bytes; room for capacity bytes in all
+  // is kept. The zeros are laid down as writing reaches them, so room that is never written is
+  // never touched.
+  std::string buffer = std::string(kSpareBytes, '\0');
+  int capacity = kSpareBytes;
   int length = 0;
   bool readmode = false;
   bool isworking = false;

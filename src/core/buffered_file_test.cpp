@@ -263,6 +263,27 @@ TEST(BufferedFileTest, GrowingPipelineBufferKeepsEveryCharacter) {
   EXPECT_EQ(file.getchar(), kEndOfText);
 }
 
+// The room is laid down as writing reaches it: a write far past the content leaves zeros
+// between, and the content is always followed by zeros.
+TEST(BufferedFileTest, AWriteFarPastTheContentLeavesZerosBetween) {
+  for (BufferedFile::Growth growth :
+       {BufferedFile::Growth::kFixed, BufferedFile::Growth::kGrowing}) {
+    BufferedFile file(300000, growth);
+    file.putstring("ab");
+    file.setpos(200000, 0);
+    file.putchar('x');
+    file.putstring(std::string(100, 'y'));
+    ASSERT_EQ(file.size(), 200101);
+    EXPECT_EQ(file.text(), "ab" + std::string(199998, '\0') + "x" + std::string(100, 'y'));
+    EXPECT_EQ(std::string(file.data() + file.size(), 4), std::string(4, '\0'));
+    file.setread(true);
+    file.setpos(150000, 0);
+    file.removechars(50100);
+    EXPECT_EQ(file.size(), 150001);
+    EXPECT_EQ(std::string(file.data() + file.size(), 4), std::string(4, '\0'));
+  }
+}
+
 TEST(BufferedFileTest, MovedFromBufferIsEmptyAndSafe) {
   BufferedFile source(8);
   source.putstring("abc");
