@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -12,6 +13,15 @@ inline constexpr int kEndOfText = -256;
 
 // Capacity of the pipeline buffers. They grow past it instead of dropping characters.
 inline constexpr int kPipelineBufferSize = 1048576;
+
+// The capacity for a pipeline buffer that takes what a pass makes of a text of about expected
+// characters: that and an eighth more, at least kPipelineBufferSize, so that the buffer seldom
+// has to grow (it still grows as needed). Room that is never written costs no memory.
+inline int PipelineBufferSizeFor(int expected) {
+  const long long room = static_cast<long long>(expected) + expected / 8;
+  return static_cast<int>(
+      std::clamp<long long>(room, kPipelineBufferSize, std::numeric_limits<int>::max() / 2));
+}
 
 // A whole text in one block with one current position, in read or in write mode.
 class BufferedFile {

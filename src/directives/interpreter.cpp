@@ -324,7 +324,8 @@ class Interpreter {
 void ProcessKVF(std::unique_ptr<BufferedFile>& file, ProgressSink* progress) {
   log("ProcessKVF started");
   ResetUserVariables();
-  auto output = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  auto output = std::make_unique<BufferedFile>(PipelineBufferSizeFor(file->size()),
+                                               BufferedFile::Growth::kGrowing);
   if (!output->working()) return;
   log("calling ProcessKVF_simple");
   ProcessKVF_simple(file.get(), output.get(), progress);

@@ -293,7 +293,8 @@ class Pass {
 // One pass over file, which is then replaced by the pass's output.
 PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run) {
   log("PreProcessRoute started");
-  auto output = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  auto output = std::make_unique<BufferedFile>(PipelineBufferSizeFor(file->size()),
+                                               BufferedFile::Growth::kGrowing);
   if (!output->working()) return PassResult::kFailed;
   PassResult result = Pass(file.get(), output.get(), run).Run(progress);
   file = std::move(output);

@@ -1,11 +1,11 @@
 #include "route/route_reader.h"
 
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/stack.h"
 #include "core/text.h"
 #include "directives/interpreter.h"
-#include "core/pass_progress.h"
 #include "directives/pre_pass.h"
 #include "platform/files.h"
 #include "route/command_matcher.h"
@@ -240,7 +240,8 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
     ErrorMessage("Could not read the route:", path);
     return 0;
   }
-  auto out = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(text->size()),
+                                            BufferedFile::Growth::kGrowing);
   log("entering loop");
   RouteScan(text.get(), out.get(), global.routetype).Run(progress);
   log("loop finished");

@@ -221,7 +221,8 @@ void IntermediateCleaner::WriteLine(const std::string& line) {
 void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress) {
   log("CleanIntFile started");
   if (!fs) return;
-  auto out = std::make_unique<BufferedFile>(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(fs->size()),
+                                            BufferedFile::Growth::kGrowing);
   bool found_paths = false;
   {
     IntermediateCleaner cleaner(*fs, *out, progress);
