@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -282,6 +283,13 @@ TEST(BufferedFileTest, AWriteFarPastTheContentLeavesZerosBetween) {
     EXPECT_EQ(file.size(), 150001);
     EXPECT_EQ(std::string(file.data() + file.size(), 4), std::string(4, '\0'));
   }
+}
+
+TEST(BufferedFileTest, PipelineBufferSizeForLeavesRoomBeyondTheExpectedText) {
+  EXPECT_EQ(PipelineBufferSizeFor(0), kPipelineBufferSize);
+  EXPECT_EQ(PipelineBufferSizeFor(1000), kPipelineBufferSize);
+  EXPECT_EQ(PipelineBufferSizeFor(16 << 20), (16 << 20) + (2 << 20));
+  EXPECT_EQ(PipelineBufferSizeFor(INT_MAX), INT_MAX / 2);
 }
 
 TEST(BufferedFileTest, MovedFromBufferIsEmptyAndSafe) {
