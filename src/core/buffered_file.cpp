@@ -185,9 +185,8 @@ bool BufferedFile::makeroom(int last) {
   return true;
 }
 
-void BufferedFile::zeroupto(int end) {
+void BufferedFile::zeroahead(int end) {
   const int zeros = static_cast<int>(buffer.size());
-  if (end <= zeros) return;
   // The room is reserved, so this never moves the buffer.
   const int ahead = zeros > capacity - kZeroAhead ? capacity : zeros + kZeroAhead;
   buffer.resize(static_cast<size_t>(std::min(capacity, std::max(end, ahead))), '\0');

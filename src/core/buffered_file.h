@@ -68,8 +68,7 @@ class BufferedFile {
     if (readmode || position < 0) return;
     if (position >= usable() && !makeroom(position)) return;
     if (afterlineend && (c == '\t' || c == '\n' || c == '\r')) return;
-    if (position + kSpareBytes >= static_cast<int>(buffer.size()))
-      zeroupto(position + 1 + kSpareBytes);
+    zeroupto(position + 1 + kSpareBytes);
     buffer[static_cast<size_t>(position++)] = c;
     if (position > length) length = position;
     afterlineend = lastchar == '\r' && c == '\n';
@@ -100,7 +99,10 @@ class BufferedFile {
   bool putrun(const char* s, int count);
   // Makes the zeros of the room reach the index end - 1 (and some way further, so that this
   // happens once in a while), within the room.
-  void zeroupto(int end);
+  void zeroupto(int end) {
+    if (end > static_cast<int>(buffer.size())) zeroahead(end);
+  }
+  void zeroahead(int end);
 
   // The content and zeros after it, at least the 4 spare bytes; room for capacity bytes in all
   // is kept. The zeros are laid down as writing reaches them, so room that is never written is
