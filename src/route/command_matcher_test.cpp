@@ -88,6 +88,17 @@ const MatchCase kMatchCases[] = {
     {Syntax::kRw, "$rnd(3;1)", 100, "3;1"},
     {Syntax::kRw, "$sub(0)=a;b,", 101, "0;a;b"},
     {Syntax::kRw, "$Sub(0)", 102, "0"},
+    // The word after the first character, with or without white space before it, in any case;
+    // a word cut short by the end of the text matches nothing.
+    {Syntax::kCsv, ". \tRail(1) 2,", 25, "1;2"},
+    {Syntax::kCsv, ". \r\nCurve 500,", 64, "500"},
+    {Syntax::kCsv, ".fReEoBj 1;2;x,", 88, "1;2;x"},
+    {Syntax::kRw, "[route]", 1, ""},
+    {Syntax::kRw, "[  Route  ]", 1, ""},
+    {Syntax::kCsv, ".Rai", kNoMatch, ""},
+    {Syntax::kCsv, ".Railstart", kNoMatch, ""},
+    {Syntax::kCsv, "\0With Trac"sv, kNoMatch, ""},
+    {Syntax::kRw, "Railstar", kNoMatch, ""},
 };
 // clang-format on
 
