@@ -55,6 +55,12 @@ void RunFinding(const FindingCase& c) {
   EXPECT_TRUE(folder.Exists("kvxtemp.csv"));
 }
 
+std::string Repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 const std::string kRepeatNeverEnds =
     "Error: #repeat command, too many repetitions: a repeat section never reaches its "
     "#breakrepeat<>.";
@@ -87,15 +93,22 @@ TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
   for (const FindingCase& c : cases) RunFinding(c);
 }
 
-// Routes of about a kilobyte whose run takes from ten seconds to minutes today: they insert
-// themselves until the route reaches its limit of 32 MB, and the route writer's look-ahead for the
-// turn of a path (GetTurn) or the search for alternative paths (SearchPathA) works far longer than
-// one pass over the route. Enable this test when those have been bounded.
+// Routes whose run takes from seconds to minutes today. The search for alternative paths
+// (SearchChains) on a route that runs over the same stretch again and again (positions going
+// back, as a repeat section or an inserted file gives them) grows with the square of the route:
+// 1.5 MB take 8 s, 3 MB half a minute. Routes of about a kilobyte that insert themselves grow to
+// the limit of 32 MB, after which the route writer's look-ahead for the turn of a path (GetTurn)
+// may read on to the end of the route from every block. Enable this test when those have been
+// bounded.
 TEST(Robustness, DISABLED_SlowRoutesEndWithinSeconds) {
   const FindingCase cases[] = {
+      {"repeated_stretch.csv",
+       "With Track\n" + Repeated("200, .RailStart 1;3.8;0;1,\n250, .Rail 1;3.8;0,\n", 64000),
+       {},
+       0,
+       20},
       {"include_doubling.csv", "", {kRouteTooLarge}, 3, 10},
       {"writer_positions_back.csv", "", {kRouteTooLarge}, 3, 10},
-      {"path_search_pairs.csv", "", {kRouteTooLarge}, 3, 10},
   };
   for (const FindingCase& c : cases) RunFinding(c);
 }
