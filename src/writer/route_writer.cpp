@@ -4,6 +4,7 @@
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/stack.h"
 #include "platform/files.h"
@@ -29,7 +30,6 @@ constexpr int kSignalDistanceRecord = 0;
 constexpr int kSwitchPairRecord = 1;
 constexpr int kTimetableLegRecord = 3;
 constexpr int kNoRecord = 4;
-constexpr int kFullProgress = 100;
 
 bool IsBlockBoundary(int position) {
   return position % kPathBlock == 0;
@@ -176,24 +176,6 @@ void WriteRouteEnd(RunState& s) {
   WriteSignalSpeeds(s);
 }
 
-// Sends the progress of the reading position, only when its value changes.
-class ProgressReport {
- public:
-  ProgressReport(ProgressSink* sink, int total) : sink_(sink), total_(total) {}
-  void Update(int position) {
-    if (sink_ == nullptr || total_ <= 0) return;
-    int value = static_cast<int>(static_cast<long long>(kFullProgress) * position / total_);
-    if (value == last_) return;
-    last_ = value;
-    sink_->SetPosition(value);
-  }
-
- private:
-  ProgressSink* sink_;
-  int total_;
-  int last_ = -1;
-};
-
 }  // namespace
 
 bool Intermediate2Route(ProgressSink* progress) {
@@ -206,7 +188,7 @@ bool Intermediate2Route(ProgressSink* progress) {
   RunState s;
   s.input = &input;
   s.output = &output;
-  ProgressReport report(progress, input.size());
+  PassProgress report(progress, input.size());
   log("entering loop");
   std::string line;
   while (input.getline(line, kIntermediateLineSize, true)) {
