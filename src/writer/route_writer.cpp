@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
+#include "route/route_reader.h"
 #include "writer/alt_paths.h"
 #include "writer/command_ids.h"
 #include "writer/look_ahead.h"
@@ -23,8 +24,6 @@ namespace korvex {
 
 namespace {
 
-// The intermediate file the writer reads, in the working folder.
-constexpr const char* kIntermediateFile = "kvx.tmp";
 // Kinds of the meta records that cleaning leaves for the writer.
 constexpr int kSignalDistanceRecord = 0;
 constexpr int kSwitchPairRecord = 1;
