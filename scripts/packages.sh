@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs that this machine lacks (sourced by the scripts).
 
-korvex_packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+korvex_packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev \
 libcli11-dev qt6-base-dev"
 
 install_missing_packages() {
