@@ -14,6 +14,7 @@
 #include "directives/directive_lexer.h"
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
+#include "directives/plain_text.h"
 #include "directives/parameter_evaluator.h"
 #include "directives/user_tables.h"
 
@@ -40,7 +41,7 @@ class Interpreter {
     PassProgress bar(progress, in_->size());
     log("entering loop");
     while (!stopped_) {
-      if (CopyPlainText(bar)) continue;
+      if (CopyPlainText(in_, skipping_ ? nullptr : out_, bar, "#")) continue;
       int c = in_->getchar();
       if (c == kEndOfText) break;
       if (c == '#') {
@@ -54,24 +55,6 @@ class Interpreter {
   }
 
  private:
-  // Copies (or, while skipping, passes over) the text from the position up to the next "#" (or
-  // the progress bar's next step) at once, as reading it a character at a time would; false when
-  // there is no such text here.
-  bool CopyPlainText(PassProgress& bar) {
-    const int from = in_->getpos();
-    if (from < 0) return false;
-    const int end = std::min(in_->size(), bar.NextReport(from));
-    const char* text = in_->data();
-    int stop = from;
-    while (stop < end && text[stop] != '#') ++stop;
-    if (stop == from) return false;
-    if (!skipping_)
-      out_->putstring(std::string_view(text + from, static_cast<size_t>(stop - from)));
-    in_->setpos(stop, 0);
-    bar.Update(stop);
-    return true;
-  }
-
   void AtDirective(int id) {
     if (skipping_) {
       WhileSkipping(id);

@@ -16,6 +16,7 @@
 #include "directives/directive_lexer.h"
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
+#include "directives/plain_text.h"
 #include "directives/parameter_evaluator.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
@@ -70,7 +71,7 @@ class Pass {
     log("entering loop");
     PassProgress bar(progress, in_->size());
     while (!stopped_) {
-      if (CopyPlainText(bar)) continue;
+      if (CopyPlainText(in_, out_, bar, "#$")) continue;
       int c = in_->getchar();
       if (c == kEndOfText) break;
       if (c == '#') {
@@ -88,23 +89,6 @@ class Pass {
   }
 
  private:
-  // Copies the text from the position up to the next "#" or "$" (or the progress bar's next
-  // step) at once, as reading and writing it a character at a time would; false when there is
-  // no such text here.
-  bool CopyPlainText(PassProgress& bar) {
-    const int from = in_->getpos();
-    if (from < 0) return false;
-    const int end = std::min(in_->size(), bar.NextReport(from));
-    const char* text = in_->data();
-    int stop = from;
-    while (stop < end && text[stop] != '#' && text[stop] != '$') ++stop;
-    if (stop == from) return false;
-    out_->putstring(std::string_view(text + from, static_cast<size_t>(stop - from)));
-    in_->setpos(stop, 0);
-    bar.Update(stop);
-    return true;
-  }
-
   void Fail(const std::string& message, const std::string& detail) {
     ErrorMessage(message, detail);
     stopped_ = true;
