@@ -2,16 +2,12 @@
 // status, and no file but Korvex's own outputs is changed, lost or left behind.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,44 +15,16 @@
 #include "support/temp_folder.h"
 
 namespace korvex {
-namespace testing {
-
-// Runs korvex-cli with a bound on its processor time: an input that makes it loop fails its case
-// instead of hanging the test. The robustness test uses it too.
-CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds) {
-  rlimit saved{};
-  getrlimit(RLIMIT_CPU, &saved);
-  rusage used{};
-  getrusage(RUSAGE_SELF, &used);
-  // The child inherits the limit and starts counting from zero.
-  rlimit bound = saved;
-  bound.rlim_cur = std::min<rlim_t>(
-      saved.rlim_cur,
-      static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + cpuSeconds);
-  setrlimit(RLIMIT_CPU, &bound);
-  CliResult result = RunCli(args);
-  setrlimit(RLIMIT_CPU, &saved);
-  return result;
-}
-
-}  // namespace testing
-
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BoundedRunCli;
 using testing::CliResult;
+using testing::ReadFile;
 using testing::TempWorkFolder;
 
 // Far more processor time than any of these runs needs, also under the sanitizers.
 constexpr unsigned kCpuSecondsPerRun = 120;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Every entry below the folder: a file's content, a link's target, or "folder".
 using Snapshot = std::map<std::string, std::string>;
@@ -70,7 +38,7 @@ Snapshot Take(const std::string& root) {
     } else if (entry.is_directory()) {
       snapshot[name] = "folder";
     } else {
-      snapshot[name] = "file " + ReadFile(entry.path());
+      snapshot[name] = "file " + ReadFile(entry.path().string());
     }
   }
   return snapshot;

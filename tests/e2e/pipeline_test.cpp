@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,15 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CliResult;
+using testing::ReadFile;
 using testing::RunCli;
 using testing::TempWorkFolder;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 fs::path PipelineFixtures() { return fs::path(testing::FixtureDir()) / "pipeline"; }
 
@@ -54,7 +47,7 @@ void ExpectMatchesExpected(const std::string& actual, const std::string& expecte
     return;
   }
   ASSERT_TRUE(fs::exists(expected)) << expected;
-  EXPECT_EQ(actual, ReadFile(expected)) << expectedName;
+  EXPECT_EQ(actual, ReadFile(expected.string())) << expectedName;
 }
 
 struct PipelineCase {

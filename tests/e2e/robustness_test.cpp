@@ -11,13 +11,6 @@
 #include "support/temp_folder.h"
 
 namespace korvex {
-namespace testing {
-
-// Defined with the bad-input test: korvex-cli with a bound on its processor time.
-CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds);
-
-}  // namespace testing
-
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "support/temp_folder.h"
 
@@ -16,13 +16,6 @@ extern char** environ;
 namespace korvex::testing {
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The korvex-cli of this build; KORVEX_CLI runs another one.
 std::string CliPath() {
@@ -58,10 +51,26 @@ CliResult RunCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&actions);
   close(outFd);
   close(errFd);
-  result.out = Slurp(outName);
-  result.err = Slurp(errName);
+  result.out = ReadFile(outName);
+  result.err = ReadFile(errName);
   unlink(outName);
   unlink(errName);
+  return result;
+}
+
+CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds) {
+  rlimit saved{};
+  getrlimit(RLIMIT_CPU, &saved);
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  // The child inherits the limit and starts counting from zero.
+  rlimit bound = saved;
+  bound.rlim_cur = std::min<rlim_t>(
+      saved.rlim_cur,
+      static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + cpuSeconds);
+  setrlimit(RLIMIT_CPU, &bound);
+  CliResult result = RunCli(args);
+  setrlimit(RLIMIT_CPU, &saved);
   return result;
 }
 

@@ -14,6 +14,10 @@ struct CliResult {
 // Runs korvex-cli with args in the current working folder, standard input empty.
 CliResult RunCli(const std::vector<std::string>& args);
 
+// RunCli with a bound on the program's processor time: an input that makes it loop fails its
+// test instead of hanging it.
+CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds);
+
 // The folder of the fixture routes (tests/e2e/fixtures).
 std::string FixtureDir();
 

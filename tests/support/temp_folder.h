@@ -25,6 +25,9 @@ class TempWorkFolder {
   std::string previous_;
 };
 
+// The whole content of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // The repository's top folder (for fixtures under tests/), from KORVEX_SOURCE_DIR.
 std::string SourceDir();
 
