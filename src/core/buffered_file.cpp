@@ -15,8 +15,9 @@ constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 // Texts up to this long are written a character at a time, longer ones a run at a time.
 constexpr size_t kShortText = 64;
-// How far ahead of writing the zeros of the room are laid down.
-constexpr int kZeroAhead = 65536;
+// How far ahead of writing the zeros of the room are laid down: one page, so a small text
+// touches little more memory than it writes.
+constexpr int kZeroAhead = 4096;
 
 }  // namespace
 
