@@ -1,11 +1,41 @@
 #include "core/diagnostics.h"
 
+#include <set>
+
+#include "core/text.h"
 #include "platform/files.h"
 #include "platform/user_interface.h"
 
 namespace korvex {
 
+namespace {
+
+struct ShownOnce {
+  int scopes = 0;
+  std::set<std::string> shown;
+  int heldback = 0;
+};
+ShownOnce shownOnce;
+
+}  // namespace
+
+RepeatedErrorsShownOnce::RepeatedErrorsShownOnce() {
+  ++shownOnce.scopes;
+}
+
+RepeatedErrorsShownOnce::~RepeatedErrorsShownOnce() {
+  if (--shownOnce.scopes > 0) return;
+  if (shownOnce.heldback > 0) {
+    log(Format("%d repeated error messages were not shown again.", shownOnce.heldback));
+  }
+  shownOnce = {};
+}
+
 bool ErrorMessage(const std::string& message) {
+  if (shownOnce.scopes > 0 && !shownOnce.shown.insert(message).second) {
+    ++shownOnce.heldback;
+    return true;
+  }
   Ui().ShowMessage("Error", message, MessageIcon::kError);
   return true;
 }

@@ -8,6 +8,17 @@ namespace korvex {
 bool ErrorMessage(const std::string& message);
 bool ErrorMessage(const std::string& message, const std::string& detail);
 
+// While one lives, an error message that was already shown is not shown again: a directive that
+// fails inside a repeat section would otherwise raise one box for every repetition. When the last
+// one ends, the number of messages held back is logged.
+class RepeatedErrorsShownOnce {
+ public:
+  RepeatedErrorsShownOnce();
+  ~RepeatedErrorsShownOnce();
+  RepeatedErrorsShownOnce(const RepeatedErrorsShownOnce&) = delete;
+  RepeatedErrorsShownOnce& operator=(const RepeatedErrorsShownOnce&) = delete;
+};
+
 // Appends message and a line end to "log.txt" in the working folder; dropped when it cannot be
 // opened.
 void log(const std::string& message);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/user_interface.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +22,30 @@ TEST(DiagnosticsTest, ErrorMessageShowsMessageAndDetail) {
   EXPECT_EQ(ui.entries[0].text, "Could not load signal system:\n\nMetro");
   EXPECT_EQ(ui.entries[0].icon, MessageIcon::kError);
   EXPECT_EQ(ui.entries[1].text, "Alone.");
+}
+
+TEST(DiagnosticsTest, RepeatedErrorsAreShownOnceWhileAScopeLives) {
+  testing::TempWorkFolder folder;
+  RecordingUserInterface ui;
+  SetUserInterface(&ui);
+  {
+    RepeatedErrorsShownOnce outer;
+    for (int i = 0; i < 3; ++i) {
+      RepeatedErrorsShownOnce inner;  // nested scopes share what was shown
+      ErrorMessage("#value command, value not found.", "missing");
+      ErrorMessage("#word command, word not found.", "missing");
+    }
+    ErrorMessage("#value command, value not found.", "other");
+  }
+  ErrorMessage("#value command, value not found.", "missing");  // no scope: shown again
+  SetUserInterface(nullptr);
+  std::vector<std::string> texts;
+  for (const auto& entry : ui.entries) texts.push_back(entry.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"#value command, value not found.\n\nmissing",
+                                             "#word command, word not found.\n\nmissing",
+                                             "#value command, value not found.\n\nother",
+                                             "#value command, value not found.\n\nmissing"}));
+  EXPECT_EQ(folder.Read(kLogFile), "4 repeated error messages were not shown again.\n");
 }
 
 TEST(DiagnosticsTest, LogAppendsOneLinePerMessage) {

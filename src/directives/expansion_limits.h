@@ -7,12 +7,23 @@ namespace korvex {
 
 // Repeat sections open inside one another.
 inline constexpr int kMaxRepeatDepth = 8;
-// Jumps back to the start of a repeat section in one interpreter run.
-inline constexpr int kMaxRepeatJumps = 100000;
-// Passes of the route pre-pass; each pass expands one more level of included files.
-inline constexpr int kMaxPreProcessPasses = 32;
-// Characters the expanded route may reach through insertions and repetitions (32 times the
-// pipeline buffer, far beyond any real route).
-inline constexpr int kMaxExpandedTextSize = 32 * 1048576;
+
+struct ExpansionLimits {
+  // Jumps back to the start of a repeat section in one interpreter run.
+  int repeatJumps = 100000;
+  // Characters of repeat sections read again through those jumps in one interpreter run: a long
+  // section that repeats without writing anything (its text skipped by a condition) is bounded
+  // by this.
+  int repeatedText = 64 * 1048576;
+  // Passes of the route pre-pass; each pass expands one more level of included files.
+  int preProcessPasses = 32;
+  // Characters the expanded route may reach through insertions and repetitions (32 times the
+  // pipeline buffer, far beyond any real route).
+  int expandedTextSize = 32 * 1048576;
+};
+
+// The bounds in force. Programs that run the pipeline far slower than usual (the fuzzer, built
+// with sanitizers and coverage) lower them, so that reaching a bound stays quick there too.
+inline ExpansionLimits expansionLimits;
 
 }  // namespace korvex

@@ -14,8 +14,8 @@
 #include "directives/directive_lexer.h"
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
-#include "directives/plain_text.h"
 #include "directives/parameter_evaluator.h"
+#include "directives/plain_text.h"
 #include "directives/user_tables.h"
 
 namespace korvex {
@@ -34,6 +34,7 @@ class Interpreter {
   Interpreter(BufferedFile* in, BufferedFile* out) : in_(in), out_(out) {}
 
   void Run(ProgressSink* progress) {
+    RepeatedErrorsShownOnce once;
     in_->setread(true);
     in_->setpos(0, 0);
     out_->setread(false);
@@ -241,21 +242,31 @@ class Interpreter {
       Fail("#endrepeat command, excess endrepeats compared to repeat section starters.");
       return;
     }
-    if (++jumps_ > kMaxRepeatJumps) {
+    const ExpansionLimits& limits = expansionLimits;
+    const int start = repeats_[static_cast<size_t>(depth_)];
+    repeated_ += in_->getpos() - start;
+    if (++jumps_ > limits.repeatJumps) {
       Fail(
           "#repeat command, too many repetitions: a repeat section never reaches its "
           "#breakrepeat<>.",
-          Format("More than %d repetitions.", kMaxRepeatJumps));
+          Format("More than %d repetitions.", limits.repeatJumps));
       return;
     }
-    if (out_->size() > kMaxExpandedTextSize) {
+    if (repeated_ > limits.repeatedText) {
+      Fail(
+          "#repeat command, too much text read again: a repeat section never reaches its "
+          "#breakrepeat<>.",
+          Format("More than %d characters.", limits.repeatedText));
+      return;
+    }
+    if (out_->size() > limits.expandedTextSize) {
       Fail(
           "#repeat command, too much text repeated: a repeat section never reaches its "
           "#breakrepeat<>.",
-          Format("More than %d characters.", kMaxExpandedTextSize));
+          Format("More than %d characters.", limits.expandedTextSize));
       return;
     }
-    in_->setpos(repeats_[static_cast<size_t>(depth_)], 0);
+    in_->setpos(start, 0);
   }
 
   // Passes over the rest of the innermost section, repeat pairs inside it whole.
@@ -300,6 +311,7 @@ class Interpreter {
   std::array<int, kMaxRepeatDepth> repeats_{};
   int depth_ = 0;
   int jumps_ = 0;
+  long long repeated_ = 0;  // characters of sections read again
 };
 
 }  // namespace

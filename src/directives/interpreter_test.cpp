@@ -76,7 +76,10 @@ TEST_F(InterpreterTest, InputToOutput) {
       {"#version<1.0>#playerselectstrain<x>#customfile<a,b>#annmaker<1,2,3,4,5,6>z", "z"},
       {"#5", "#5"},
       // 0xFF is a letter like any other (it is one in the Cyrillic code page).
-      {"\xFF#if<1>\xFF" "a#setword<w,\xFF>#word<w>#endif<>\xFF", "\xFF\xFF" "a\xFF\xFF"},
+      {"\xFF#if<1>\xFF"
+       "a#setword<w,\xFF>#word<w>#endif<>\xFF",
+       "\xFF\xFF"
+       "a\xFF\xFF"},
       {"#selectedtrain<>", "Class 101"},
       {"#RND{1,3}", "3"},                          // the first draw after seed 1 is 41
       {"#add<#rnd<1,1>,#value<nothing>>.", "1."},  // a failed look-up does not stop the run
@@ -144,22 +147,39 @@ TEST_F(InterpreterTest, ErrorsStopTheRun) {
 }
 
 TEST_F(InterpreterTest, RepeatSectionWithoutEndStopsAfterTheRepetitionLimit) {
+  const int jumps = expansionLimits.repeatJumps;
   std::string out = Interpret("#repeat<>x#endrepeat<>after");
-  EXPECT_EQ(out, std::string(kMaxRepeatJumps + 1, 'x'));
+  EXPECT_EQ(out, std::string(static_cast<size_t>(jumps) + 1, 'x'));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_NE(ui.entries[0].text.find("too many repetitions"), std::string::npos);
-  EXPECT_NE(ui.entries[0].text.find(std::to_string(kMaxRepeatJumps)), std::string::npos);
+  EXPECT_NE(ui.entries[0].text.find(std::to_string(jumps)), std::string::npos);
 }
 
 TEST_F(InterpreterTest, RepeatSectionWithoutEndStopsAtTheTextLimit) {
   // 700 characters a repetition reach the text limit before the repetition limit.
   const std::string body(700, 'x');
-  static_assert(700LL * kMaxRepeatJumps > kMaxExpandedTextSize);
+  constexpr ExpansionLimits kLimits;
+  static_assert(700LL * kLimits.repeatJumps > kLimits.expandedTextSize);
+  static_assert(721LL * kLimits.expandedTextSize / 700 < kLimits.repeatedText);
+  const auto limit = static_cast<size_t>(expansionLimits.expandedTextSize);
   std::string out = Interpret("#repeat<>" + body + "#endrepeat<>");
-  EXPECT_GT(out.size(), static_cast<size_t>(kMaxExpandedTextSize));
-  EXPECT_LE(out.size(), static_cast<size_t>(kMaxExpandedTextSize) + body.size());
+  EXPECT_GT(out.size(), limit);
+  EXPECT_LE(out.size(), limit + body.size());
   ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_NE(ui.entries[0].text.find("too much text"), std::string::npos);
+  EXPECT_NE(ui.entries[0].text.find("too much text repeated"), std::string::npos);
+}
+
+TEST_F(InterpreterTest, RepeatSectionThatWritesNothingStopsAtTheReadingLimit) {
+  // A long section whose text a condition skips: the reading, not the output, is bounded.
+  const ExpansionLimits saved = expansionLimits;
+  expansionLimits.repeatedText = 100000;
+  const std::string section = "#repeat<>#if<0>" + std::string(1000, 'x') + "#endif<>#endrepeat<>";
+  std::string out = Interpret("a" + section + "b");
+  expansionLimits = saved;
+  EXPECT_EQ(out, "a");
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_NE(ui.entries[0].text.find("too much text read again"), std::string::npos);
+  EXPECT_NE(ui.entries[0].text.find("More than 100000 characters."), std::string::npos);
 }
 
 TEST_F(InterpreterTest, RandomSetDefinitions) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,8 +17,8 @@
 #include "directives/directive_lexer.h"
 #include "directives/expansion_limits.h"
 #include "directives/keyword_table.h"
-#include "directives/plain_text.h"
 #include "directives/parameter_evaluator.h"
+#include "directives/plain_text.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -52,11 +53,20 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+struct IncludedFile {
+  std::string path;  // as found on disk
+  bool found = false;
+  std::string text;
+};
+
 // What lives for the whole run of passes.
 struct RunState {
   RouteCommandMatcher matcher;
   std::array<bool, kSimulatorConstructCount> reported{};
   std::string lastinsertion;  // the file or macro that asked for the latest further pass
+  // Included files by the path the route names them with, read once per run: a file included
+  // at many places (or by itself, until a bound stops it) is not read from disk again each time.
+  std::map<std::string, IncludedFile> included;
 };
 
 enum class PassResult { kFailed, kDone, kAgain };
@@ -102,11 +112,11 @@ class Pass {
 
   // Writes inserted text, unless it would grow the route past its limit.
   void Insert(const std::string& text, const char* directive, const std::string& detail) {
-    if (static_cast<int64_t>(out_->size()) + static_cast<int64_t>(text.size()) >
-        kMaxExpandedTextSize) {
+    const int limit = expansionLimits.expandedTextSize;
+    if (static_cast<int64_t>(out_->size()) + static_cast<int64_t>(text.size()) > limit) {
       Fail(Format("%s command, the route would grow beyond %d characters: files or macros may "
                   "insert themselves.",
-                  directive, kMaxExpandedTextSize),
+                  directive, limit),
            detail);
       return;
     }
@@ -139,15 +149,27 @@ class Pass {
   }
 
   void Include() {
-    std::string path = ResolvePath(JoinPath(global.currentfolder, RouteTextToPath(Parameter())));
+    const IncludedFile& file =
+        Included(JoinPath(global.currentfolder, RouteTextToPath(Parameter())));
     again_ = true;
-    run_.lastinsertion = path;
-    BufferedFile inserted(path, false);
-    if (!inserted.working()) {
-      Fail("#include command, file not found.", path);
+    run_.lastinsertion = file.path;
+    if (!file.found) {
+      Fail("#include command, file not found.", file.path);
       return;
     }
-    Insert(inserted.text(), "#include", path);
+    Insert(file.text, "#include", file.path);
+  }
+
+  const IncludedFile& Included(const std::string& named) {
+    auto [entry, added] = run_.included.try_emplace(named);
+    IncludedFile& file = entry->second;
+    if (added) {
+      file.path = ResolvePath(named);
+      BufferedFile inserted(file.path, false);
+      file.found = inserted.working();
+      if (file.found) file.text = inserted.text();
+    }
+    return file;
   }
 
   void SkipNotes() {
@@ -290,7 +312,7 @@ PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, 
 
 bool PreProcessRoute(std::unique_ptr<BufferedFile>& file, ProgressSink* progress,
                      RouteCommandMatcher matcher) {
-  RunState run{matcher, {}, {}};
+  RunState run{matcher, {}, {}, {}};
   for (int pass = 1;; ++pass) {
     switch (OnePass(file, progress, run)) {
       case PassResult::kFailed:
@@ -300,10 +322,10 @@ bool PreProcessRoute(std::unique_ptr<BufferedFile>& file, ProgressSink* progress
       case PassResult::kAgain:
         break;
     }
-    if (pass == kMaxPreProcessPasses) {
+    if (pass == expansionLimits.preProcessPasses) {
       ErrorMessage(Format("#include command, still inserting after %d passes: a file may include "
                           "itself, or files include each other.",
-                          kMaxPreProcessPasses),
+                          expansionLimits.preProcessPasses),
                    run.lastinsertion);
       return false;
     }

@@ -197,22 +197,23 @@ TEST_F(PrePassTest, MacrosStayDefinedUntilTheTablesAreCleared) {
 
 TEST_F(PrePassTest, FileThatIncludesItselfStopsAfterThePassLimit) {
   std::string path = folder.Write("self.csv", "x#include<self.csv>");
+  const int passes = expansionLimits.preProcessPasses;
   std::string out = Expand("#include<self.csv>", false);
-  EXPECT_EQ(passes_, kMaxPreProcessPasses);
-  EXPECT_EQ(out, std::string(kMaxPreProcessPasses, 'x') + "#include<self.csv>");
+  EXPECT_EQ(passes_, passes);
+  EXPECT_EQ(out, std::string(static_cast<size_t>(passes), 'x') + "#include<self.csv>");
   ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_NE(ui.entries[0].text.find(std::to_string(kMaxPreProcessPasses) + " passes"),
-            std::string::npos);
+  EXPECT_NE(ui.entries[0].text.find(std::to_string(passes) + " passes"), std::string::npos);
   EXPECT_NE(ui.entries[0].text.find(path), std::string::npos);
 }
 
 TEST_F(PrePassTest, InsertionsStopAtTheTextLimit) {
   const int size = 4 * 1048576;
+  const int limit = expansionLimits.expandedTextSize;
   folder.Write("big.csv", std::string(size, 'b'));
   std::string route;
-  for (int i = 0; i <= kMaxExpandedTextSize / size; ++i) route += "#include<big.csv>";
+  for (int i = 0; i <= limit / size; ++i) route += "#include<big.csv>";
   std::string out = Expand(route, false);
-  EXPECT_EQ(out.size(), static_cast<size_t>(kMaxExpandedTextSize / size * size));
+  EXPECT_EQ(out.size(), static_cast<size_t>(limit / size * size));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_NE(ui.entries[0].text.find("#include command, the route would grow beyond"),
             std::string::npos);
