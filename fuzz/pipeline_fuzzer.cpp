@@ -21,6 +21,11 @@
 // includes itself grows to the pre-pass's limit, which is slow but bounded; the seeds and the
 // dictionary leave that to the fuzzer's own discovery.)
 //
+// The bounds on directive expansion are lowered (see kFuzzLimits): under the sanitizers and the
+// coverage counters the pipeline runs about a hundred times slower than a release build, and a
+// route that reaches the ordinary bounds takes tens of seconds there, which hides the inputs that
+// are slow for another reason. The code that reaches a bound is the same.
+//
 // Every #choice question is answered, Yes and No in turn, and the random generator is seeded
 // with the same number for every input, so that an input always takes the same road.
 
@@ -36,6 +41,7 @@
 #include "chart/track_chart.h"
 #include "core/diagnostics.h"
 #include "core/settings.h"
+#include "directives/expansion_limits.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -51,6 +57,11 @@ namespace {
 
 inline constexpr unsigned kFuzzSeed = 20240611;
 inline constexpr size_t kOptionBytes = 2;
+// 16 and 32 times the longest input the campaign makes (4096 bytes).
+inline constexpr ExpansionLimits kFuzzLimits{.repeatJumps = 100000,
+                                             .repeatedText = 128 * 1024,
+                                             .preProcessPasses = 32,
+                                             .expandedTextSize = 64 * 1024};
 
 // Records every message and question like the test interface and answers Yes and No in turn.
 class AlternatingUserInterface final : public RecordingUserInterface {
@@ -193,6 +204,7 @@ void ApplyOptions(uint8_t a, uint8_t b) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   korvex::MakePathArgumentsAbsolute(argc, argv);
   korvex::SetUserInterface(&korvex::ui);
+  korvex::expansionLimits = korvex::kFuzzLimits;
   return 0;
 }
 

@@ -21,7 +21,7 @@ struct FindingCase {
   // route/route.<its extension>.
   const char* fixture;
   std::string text;
-  std::vector<std::string> messages;  // lines of standard error that must be there
+  std::vector<std::string> messages;  // lines of standard error that must be there, once each
   int status;
   unsigned cpuSeconds;  // the bound on the run, generous for the sanitizer builds
 };
@@ -43,7 +43,9 @@ void RunFinding(const FindingCase& c) {
       c.cpuSeconds);
   EXPECT_EQ(r.status, c.status) << r.err.substr(0, 2000);
   for (const std::string& message : c.messages) {
-    EXPECT_NE(r.err.find(message + "\n"), std::string::npos) << message;
+    const size_t first = r.err.find(message + "\n");
+    EXPECT_NE(first, std::string::npos) << message;
+    EXPECT_EQ(r.err.find(message + "\n", first + 1), std::string::npos) << message;
   }
   EXPECT_TRUE(folder.Exists("kvxtemp.csv"));
 }
@@ -75,13 +77,16 @@ TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
        {},
        0,
        60},
-      // A look-up that fails inside a repeat section that never ends: one message for every
-      // repetition until the repetitions run out.
+      // A look-up that fails inside a repeat section that never ends: the message is shown
+      // once, not for every repetition until the repetitions run out.
       {"repeat_lookup_flood.kvf",
        "",
        {"Error: #value command, value not found.", kRepeatNeverEnds},
        3,
-       300},
+       60},
+      // A route that includes itself twice doubles at every pass until the bound stops it;
+      // the file is read once, not once for every insertion.
+      {"include_doubling.csv", "", {kRouteTooLarge}, 3, 60},
   };
   for (const FindingCase& c : cases) RunFinding(c);
 }
@@ -100,7 +105,6 @@ TEST(Robustness, DISABLED_SlowRoutesEndWithinSeconds) {
        {},
        0,
        20},
-      {"include_doubling.csv", "", {kRouteTooLarge}, 3, 10},
       {"writer_positions_back.csv", "", {kRouteTooLarge}, 3, 10},
   };
   for (const FindingCase& c : cases) RunFinding(c);
