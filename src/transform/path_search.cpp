@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
+#include <numeric>
 #include <string_view>
 
 namespace korvex {
@@ -52,37 +52,57 @@ class PathText {
   int length;
 };
 
-// What is known of the position groups already searched: for each first entry of a group, one
-// bit per rail that says the group was searched from that rail, and one bit for its answer. A
-// group searched again from the same rail finds only visited pairs and gives the same answer, so
-// it is not walked again.
-class GroupAnswers {
+// The entries that are not yet visited, as slots of the list ordered by start rail: the first
+// unvisited slot at or after a slot, with the visited ones skipped by shortcuts that are shortened
+// as they are followed.
+class UnvisitedSlots {
  public:
-  explicit GroupAnswers(int size) : bits(static_cast<size_t>(size) + 1, 0) {}
-
-  bool Known(int from, int rail) const { return InRange(rail) && (bits[from] & Searched(rail)); }
-  bool Answer(int from, int rail) const { return bits[from] & Found(rail); }
-  void Store(int from, int rail, bool answer) {
-    if (!InRange(rail)) return;
-    bits[from] |= Searched(rail) | (answer ? Found(rail) : 0);
+  explicit UnvisitedSlots(int size) : next(static_cast<size_t>(size) + 1) {
+    std::iota(next.begin(), next.end(), 0);
   }
 
- private:
-  static bool InRange(int rail) { return rail >= 0 && rail < kRailCount; }
-  static uint32_t Searched(int rail) { return uint32_t{1} << rail; }
-  static uint32_t Found(int rail) { return uint32_t{1} << (rail + kRailCount); }
+  // The slot itself when it is unvisited, otherwise the next unvisited one (size: none).
+  int From(int slot) {
+    while (next[slot] != slot) {
+      next[slot] = next[next[slot]];
+      slot = next[slot];
+    }
+    return slot;
+  }
+  void Visit(int slot) { next[slot] = slot + 1; }
 
-  std::vector<uint32_t> bits;
+ private:
+  std::vector<int> next;
 };
 
-// One position group being searched from one rail; i is the entry it looks at (while a chain
-// behind entry i is followed, the entry being expanded).
+// How many found entries lie in a range of slots, kept as a binary indexed tree.
+class FoundSlots {
+ public:
+  explicit FoundSlots(int size) : tree(static_cast<size_t>(size) + 1, 0) {}
+
+  void Add(int slot) {
+    for (int k = slot + 1; k < static_cast<int>(tree.size()); k += k & -k) ++tree[k];
+  }
+  // The found entries in the slots begin to end - 1.
+  int Between(int begin, int end) const { return Before(end) - Before(begin); }
+
+ private:
+  int Before(int slot) const {
+    int count = 0;
+    for (int k = slot; k > 0; k -= k & -k) count += tree[k];
+    return count;
+  }
+
+  std::vector<int> tree;
+};
+
+// One position group being searched from one rail: its entries of that rail are the slots begin to
+// end - 1; slot is the one it looks at (while a chain behind it is followed, the entry being
+// expanded).
 struct SearchFrame {
-  int from;
-  int rail;
-  int group;  // position of the group
-  int i;
-  bool result;
+  int begin;
+  int end;
+  int slot;
 };
 
 }  // namespace
@@ -103,65 +123,81 @@ std::vector<int> NextPFOffset(const std::vector<int>& startpos) {
 namespace {
 
 // SearchPathA with the entries whose texts it appends, in the same order.
+//
+// A group's walk from entry from ends at the next greater position or at the first rail end, and
+// only its entries of the searched rail count: the unvisited ones are expanded in order, and the
+// group's answer is whether any of them is found once all are visited. When positions go back
+// (a repeated stretch of route) a group can reach over most of the list, so the walk does not step
+// through it: the entries are ordered by start rail, which puts a group's entries of one rail in
+// one range of slots, found by binary search; the unvisited ones in it are taken by skipping and
+// the found ones counted, so each entry is looked at about once and the search stays n log n.
 bool SearchChains(const SwitchPairs& pairs, int from, int rail, std::vector<int>& result,
                   std::vector<bool>& visited, std::vector<bool>& found) {
   const int size = pairs.Size();
   if (from >= size) return false;
-  const std::vector<int>& startpos = pairs.p_startpos;
   const std::vector<int>& starttrk = pairs.p_starttrk;
   const std::vector<int>& alongtrk = pairs.p_alongtrk;
-  const std::vector<int> next = NextPFOffset(startpos);
-  GroupAnswers answers(size);
+  const std::vector<int> next = NextPFOffset(pairs.p_startpos);
+  // Where the group that begins at entry i ends: its next greater position or the first rail end
+  // from i on.
+  std::vector<int> group_end(next.size());
+  for (int i = size - 1, rail_end = size; i >= 0; --i) {
+    if (alongtrk[i] == -1) rail_end = i;
+    group_end[i] = std::min(next[i], rail_end);
+  }
 
-  // Ends the expansion of entry i of frame with the answer of the chain behind it.
-  auto finish_entry = [&](SearchFrame& frame, int i, bool chain_returns) {
-    const bool f = alongtrk[i] == 0 || chain_returns;
-    if (chain_returns) result.push_back(i);
-    visited[i] = true;
-    found[i] = f;
-    if (f) frame.result = true;
+  // The entries ordered by start rail, each rail's in list order; slot[i] is entry i's place.
+  std::vector<int> order(next.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return starttrk[a] < starttrk[b]; });
+  std::vector<int> slot(next.size());
+  for (int k = 0; k < size; ++k) slot[order[k]] = k;
+  // The first slot whose entry starts on rail at entry index or after it, or on a greater rail.
+  auto slot_of = [&](int rail_of_group, int index) {
+    const auto at = std::lower_bound(order.begin(), order.end(), index, [&](int entry, int i) {
+      return starttrk[entry] < rail_of_group || (starttrk[entry] == rail_of_group && entry < i);
+    });
+    return static_cast<int>(at - order.begin());
+  };
+  auto open = [&](int group_from, int group_rail) {
+    const int begin = slot_of(group_rail, group_from);
+    return SearchFrame{begin, slot_of(group_rail, group_end[group_from]), begin};
   };
 
-  std::vector<SearchFrame> frames;
-  frames.push_back({from, rail, startpos[from], from, false});
-  bool returning = false;
-  bool child_answer = false;
+  UnvisitedSlots unvisited(size);
+  FoundSlots found_slots(size);
+  auto mark = [&](int i, bool f) {
+    visited[i] = true;
+    found[i] = f;
+    unvisited.Visit(slot[i]);
+    if (f) found_slots.Add(slot[i]);
+  };
+  for (int i = 0; i < size; ++i) {
+    if (visited[i]) mark(i, found[i]);
+  }
+
+  std::vector<SearchFrame> frames{open(from, rail)};
   while (true) {
     SearchFrame& frame = frames.back();
-    if (returning) {
-      finish_entry(frame, frame.i, child_answer);
-      ++frame.i;
-      returning = false;
-    }
-    bool descending = false;
-    for (; frame.i < size; ++frame.i) {
-      const int i = frame.i;
-      if (startpos[i] > frame.group || alongtrk[i] == -1) break;
-      if (starttrk[i] != frame.rail) continue;
-      if (visited[i]) {
-        if (found[i]) frame.result = true;
-        continue;
-      }
+    frame.slot = unvisited.From(frame.slot);
+    if (frame.slot < frame.end) {
+      const int i = order[frame.slot];
       if (alongtrk[i] == 0) result.push_back(i);
-      const int child_from = next[i];
-      const int child_rail = alongtrk[i];
-      if (child_from >= size) {
-        finish_entry(frame, i, false);
-      } else if (answers.Known(child_from, child_rail)) {
-        finish_entry(frame, i, answers.Answer(child_from, child_rail));
+      if (next[i] < size) {
+        frames.push_back(open(next[i], alongtrk[i]));
       } else {
-        frames.push_back({child_from, child_rail, startpos[child_from], child_from, false});
-        descending = true;
-        break;
+        mark(i, alongtrk[i] == 0);
       }
+      continue;
     }
-    if (descending) continue;
-    const SearchFrame done = frame;
+    const bool answer = found_slots.Between(frame.begin, frame.end) > 0;
     frames.pop_back();
-    answers.Store(done.from, done.rail, done.result);
-    if (frames.empty()) return done.result;
-    child_answer = done.result;
-    returning = true;
+    if (frames.empty()) return answer;
+    // The chain behind the entry the frame below expands has its answer.
+    const int i = order[frames.back().slot];
+    if (answer) result.push_back(i);
+    mark(i, alongtrk[i] == 0 || answer);
   }
 }
 

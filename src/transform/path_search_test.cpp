@@ -161,31 +161,43 @@ bool ReferenceSearch(const SwitchPairs& p, int from, int rail, std::vector<std::
 }
 
 TEST(SearchPathA, FindsWhatThePlainRecursionFinds) {
+  // How the position moves from one entry to the next, and how often a rail ends.
+  struct Generator {
+    const char* name;
+    std::vector<int> steps;  // drawn with equal chance
+    unsigned rail_end_in;    // one pair in this many is a rail end
+  };
+  const Generator generators[] = {
+      {"growing, now and then a step back", {0, 0, 0, 0, 25, 25, 25, -50}, 5},
+      {"over the same stretch again and again", {0, 0, 25, -25, 50, -50}, 12},
+      {"far back and forth, few rail ends", {0, 0, 25, 200, -175}, 40},
+  };
   std::mt19937 random(7);
-  for (int round = 0; round < 2000; ++round) {
-    SwitchPairs pairs;
-    const int size = static_cast<int>(random() % 40);
-    int position = 0;
-    for (int k = 0; k < size; ++k) {
-      const unsigned step = random() % 8;
-      // Mostly growing positions, now and then one that goes back.
-      position += step < 4 ? 0 : step < 7 ? 25 : -50;
-      pairs.Append(position, static_cast<int>(random() % 4), static_cast<int>(random() % 5) - 1);
+  for (const Generator& generator : generators) {
+    for (int round = 0; round < 1000; ++round) {
+      SwitchPairs pairs;
+      const int size = static_cast<int>(random() % 60);
+      int position = 0;
+      for (int k = 0; k < size; ++k) {
+        position += generator.steps[random() % generator.steps.size()];
+        const int along =
+            random() % generator.rail_end_in == 0 ? -1 : static_cast<int>(random() % 4);
+        pairs.Append(position, static_cast<int>(random() % 4), along);
+      }
+      std::vector<std::string> expected;
+      std::vector<bool> expected_visited(size, false);
+      std::vector<bool> expected_found(size, false);
+      const bool expected_any =
+          ReferenceSearch(pairs, 0, 0, expected, expected_visited, expected_found);
+      std::vector<std::string> result;
+      std::vector<bool> visited(size, false);
+      std::vector<bool> found(size, false);
+      SCOPED_TRACE(::testing::Message() << generator.name << ", round " << round);
+      ASSERT_EQ(SearchPathA(pairs, 0, 0, result, visited, found), expected_any);
+      ASSERT_EQ(result, expected);
+      ASSERT_EQ(visited, expected_visited);
+      ASSERT_EQ(found, expected_found);
     }
-    std::vector<std::string> expected;
-    std::vector<bool> expected_visited(size, false);
-    std::vector<bool> expected_found(size, false);
-    const bool expected_any =
-        ReferenceSearch(pairs, 0, 0, expected, expected_visited, expected_found);
-    std::vector<std::string> result;
-    std::vector<bool> visited(size, false);
-    std::vector<bool> found(size, false);
-    ASSERT_EQ(SearchPathA(pairs, 0, 0, result, visited, found), expected_any) << round;
-    std::sort(expected.begin(), expected.end());
-    std::sort(result.begin(), result.end());
-    ASSERT_EQ(result, expected) << round;
-    ASSERT_EQ(visited, expected_visited) << round;
-    ASSERT_EQ(found, expected_found) << round;
   }
 }
 
