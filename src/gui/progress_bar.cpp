@@ -2,11 +2,25 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace korvex {
 
+namespace {
+
+// The plain style of the classic progress bar: the desktop's own style may animate the bar and
+// paint it with gradients, which on a fast run costs more than the run itself.
+QStyle* PlainBarStyle() {
+  static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+  return style;
+}
+
+}  // namespace
+
 ProgressBarSink::ProgressBarSink(QWidget* window) : bar_(window) {
   bar_.setObjectName(QStringLiteral("progressBar451"));
+  if (QStyle* style = PlainBarStyle()) bar_.setStyle(style);
   bar_.setGeometry(5, 5, 620, 22);
   bar_.setRange(0, 100);
   bar_.setValue(0);
@@ -20,7 +34,11 @@ void ProgressBarSink::SetPosition(int position) {
   last_ = position;
   bar_.setValue(position);
   // The run holds the user-interface thread: let the window repaint, but take no input meanwhile.
+  // A repaint of the bar costs as much as several steps of a fast stage, so after the first the
+  // window repaints at most every kRepaintMilliseconds.
+  if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kRepaintMilliseconds) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  sinceRepaint_.start();
 }
 
 }  // namespace korvex

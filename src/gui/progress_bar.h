@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 
 #include "platform/progress_sink.h"
@@ -18,8 +19,11 @@ class ProgressBarSink : public ProgressSink {
   QProgressBar& bar() { return bar_; }
 
  private:
+  static constexpr qint64 kRepaintMilliseconds = 100;
+
   QProgressBar bar_;
   int last_ = -1;
+  QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace korvex
