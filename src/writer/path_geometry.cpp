@@ -125,14 +125,24 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
   // 0: railA not seen yet; 1: railA seen; 2: the next block reached; 3: railB seen there.
   int state = 0;
   long long nextblock = static_cast<long long>(pos) + kPathBlock;
+  // The start of the block the reading has come to: this block, then the next one once its
+  // boundary is read. A position before it means the route lays a stretch again (a repeat
+  // section or an inserted file sets the positions back): what follows is not the course of
+  // this block or the next, so the reading ends there and never covers more than these two
+  // blocks. A step back within a block does not end the reading, and a route whose positions
+  // never go back is read up to the second block boundary.
+  long long blockstart = pos;
   std::string line;
-  while (file->getline(line, kIntermediateLineSize, true)) {
+  // Once railB's offset in the next block is known, nothing further can change the slope.
+  while (state != 3 && file->getline(line, kIntermediateLineSize, true)) {
     int id = LineId(line);
     if (id == ids::kPosition) {
       Stack params;
       GetParameters(line, &params);
       p = params.PopInt(p, true);
+      if (p < blockstart) break;
       if (p % kPathBlock != 0) continue;
+      blockstart = p;
       if (p >= nextblock && state <= 1) state = 2;
       if (p > nextblock) break;
       continue;

@@ -25,7 +25,8 @@ bool HandleMarker(RunState& state, Stack& params);
 
 // The lateral slope of the path from rail railA in the block that begins at pos to rail railB in
 // the block after it, from the offsets the following lines give (xA and xB where they give
-// none). May read past the position group, up to the second block boundary; the reading
+// none). May read past the position group, up to the second block boundary or to a position
+// before the block it has come to, where the route goes back over a stretch; the reading
 // position is restored.
 void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int railB, float xB);
 

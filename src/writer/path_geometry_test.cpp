@@ -130,5 +130,32 @@ TEST_F(PathGeometryTest, GetTurnMeasuresFromOneRailInThisBlockToTheOtherInTheNex
   EXPECT_FLOAT_EQ(turn, 1.0f / 25);
 }
 
+TEST_F(PathGeometryTest, GetTurnEndsWhereTheRouteGoesBackOverAStretch) {
+  // Measured from rail 1 at 0 in the block at 100 to rail 2 at 1 in the next.
+  const struct {
+    const char* name;
+    std::vector<IntermediateLine> lines;
+    float turn;
+  } cases[] = {
+      {"back before this block: neither offset is taken from the stretch laid again",
+       {{0, "110"}, {0, "75"}, {60, "1;2"}, {0, "125"}, {60, "2;7"}},
+       1.0f / 25},
+      {"back from the next block into this one: rail 2 is not taken from this block again",
+       {{60, "1;2"}, {0, "125"}, {0, "100"}, {60, "2;7"}, {0, "125"}, {60, "2;8"}},
+       (1.0f - 2.0f) / 25},
+      {"a step back within a block does not end the reading",
+       {{0, "110"}, {0, "105"}, {60, "1;2"}, {0, "125"}, {0, "135"}, {0, "130"}, {60, "2;7"}},
+       (7.0f - 2.0f) / 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BufferedFile file = BufferedFile::FromText(Intermediate(c.lines));
+    float turn = 0;
+    GetTurn(&file, 100, turn, 1, 0, 2, 1);
+    EXPECT_FLOAT_EQ(turn, c.turn);
+    EXPECT_EQ(file.getpos(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace korvex
