@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/text.h"
 #include "route/command_table.h"
@@ -23,9 +24,12 @@ int WriteCommand(BufferedFile* out, int id, Stack* params) {
   }
   std::string text;
   for (const char* c = pattern; *c != '\0'; ++c) {
-    if (*c != '+') {
-      out->putchar(*c);
-      continue;
+    // The text up to the next placeholder goes out in one piece.
+    const size_t run = std::strcspn(c, "+");
+    if (run > 0) {
+      out->putstring(std::string_view(c, run));
+      c += run;
+      if (*c == '\0') break;
     }
     if (--placeholders > 0) {
       if (params->IsEmpty()) continue;
