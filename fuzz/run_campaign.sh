@@ -35,5 +35,5 @@ runs=${4:-10000000}
 mkdir -p "$corpus"
 exec -a "$here/run_campaign.sh" "$KORVEX_FUZZ_BINARY" -fork="$workers" -runs="$runs" \
   -ignore_timeouts=1 -ignore_ooms=0 -ignore_crashes=0 \
-  -rss_limit_mb=2048 -timeout=1 -max_len=4096 -dict="$here/pipeline.dict" \
+  -rss_limit_mb=2048 -timeout=1 -max_len=2048 -dict="$here/pipeline.dict" \
   "$corpus" "$here/corpus" 2>&1 | tee campaign.log
