@@ -12,16 +12,14 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/measuring.h"
 #include "bench/route_generator.h"
 #include "core/settings.h"
 #include "gui/progress_bar.h"
@@ -39,31 +37,12 @@ namespace {
 
 constexpr double kGoal = 1.1;
 
-struct Took {
-  double wall = 0;
-  double cpu = 0;
-};
-
-double ProcessorMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // One processing run with the given progress sink; false when it did not write the route.
-bool Run(ProgressSink* progress, Took& took) {
+bool Run(ProgressSink* progress, bench::Took& took) {
   SeedRandom(1);
-  const auto start = std::chrono::steady_clock::now();
-  const double startCpu = ProcessorMilliseconds();
-  const bool done = RunProcessing(kChoiceProcessOnly, progress, nullptr);
-  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-  took = {wall.count(), ProcessorMilliseconds() - startCpu};
+  bool done = false;
+  took = bench::Measure([&] { done = RunProcessing(kChoiceProcessOnly, progress, nullptr); });
   return done;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -104,8 +83,8 @@ int main(int argc, char** argv) {
   std::vector<double> desktopCpu, desktopWall, cliCpu, cliWall;
   bool ok = true;
   for (int i = 0; i < repeats && ok; ++i) {
-    Took desktop;
-    Took cli;
+    bench::Took desktop;
+    bench::Took cli;
     {
       ProgressBarSink bar(&window);
       ok = Run(&bar, desktop) && ok;
@@ -128,12 +107,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const double ratioCpu = Median(desktopCpu) / Median(cliCpu);
-  const double ratioWall = Median(desktopWall) / Median(cliWall);
+  const double ratioCpu = bench::Median(desktopCpu) / bench::Median(cliCpu);
+  const double ratioWall = bench::Median(desktopWall) / bench::Median(cliWall);
   std::printf("Process only on a %.1f MB CSV route, median of %d runs each\n", megabytes, repeats);
   std::printf("%-14s %12s %12s\n", "", "processor ms", "wall ms");
-  std::printf("%-14s %12.1f %12.1f\n", "desktop", Median(desktopCpu), Median(desktopWall));
-  std::printf("%-14s %12.1f %12.1f\n", "command line", Median(cliCpu), Median(cliWall));
+  std::printf("%-14s %12.1f %12.1f\n", "desktop", bench::Median(desktopCpu),
+              bench::Median(desktopWall));
+  std::printf("%-14s %12.1f %12.1f\n", "command line", bench::Median(cliCpu),
+              bench::Median(cliWall));
   std::printf("%-14s %12.3f %12.3f\n", "ratio", ratioCpu, ratioWall);
   std::printf("goal: desktop within %.1f times the command line: %s\n", kGoal,
               ratioCpu <= kGoal && ratioWall <= kGoal ? "met" : "NOT met");

@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/measuring.h"
 #include "bench/route_generator.h"
 #include "chart/track_chart.h"
 #include "core/buffered_file.h"
@@ -95,26 +96,6 @@ class CountingSink : public ProgressSink {
   void SetPosition(int) override { ++count; }
   long count = 0;
 };
-
-// Wall and processor time in milliseconds.
-struct Took {
-  double wall = -1;
-  double cpu = -1;
-};
-
-double ProcessorMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-Took Measure(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  const double startCpu = ProcessorMilliseconds();
-  work();
-  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-  return {wall.count(), ProcessorMilliseconds() - startCpu};
-}
 
 double Milliseconds(const std::function<void()>& work) {
   return Measure(work).cpu;
@@ -237,13 +218,6 @@ bool MeasureOnce(const std::string& path, StageTimes& t) {
   return std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %lf %ld %ld %ld %ld", &t.expand, &t.read,
                      &t.clean, &t.write, &t.chart, &t.whole, &t.wholeWall, &t.peakKb,
                      &t.chartPeakKb, &t.updates, &t.outputBytes) == 11;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // What the runs of one route gave: the median time of each stage over the runs and the highest
