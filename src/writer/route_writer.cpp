@@ -1,5 +1,7 @@
 #include "writer/route_writer.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/buffered_file.h"
@@ -181,7 +183,12 @@ bool Intermediate2Route(ProgressSink* progress) {
   log("Intermediate2Route started");
   BufferedFile input(kIntermediateFile, false);
   if (!input.working()) return false;
-  BufferedFile output(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
+  // The route written is about half as long again as the intermediate text: room for that from
+  // the start spares copying the output each time it would double.
+  const long long expected = static_cast<long long>(input.size()) * 3 / 2;
+  BufferedFile output(
+      PipelineBufferSizeFor(static_cast<int>(std::min<long long>(expected, INT_MAX))),
+      BufferedFile::Growth::kGrowing);
   if (!output.working()) return false;
 
   RunState s;
