@@ -72,8 +72,8 @@ class AlternatingUserInterface final : public RecordingUserInterface {
     return RecordingUserInterface::AskYesNo(caption, text);
   }
   void Reset() {
-    entries.clear();
-    answers.clear();
+    entries = {};
+    answers = {};
     next_ = true;
   }
 
@@ -251,5 +251,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                   std::string(kChartFile), std::string(kLogFile)}) {
     DeleteFile(file);
   }
+  // Nor does memory: what the run allocated is released, so that libFuzzer, which looks for a
+  // leak whenever a run leaves more allocations than it found, seldom has to.
+  ResetUserVariables();
+  ResetGlobals();
+  sigsys = {};
+  ui.Reset();
   return 0;
 }
