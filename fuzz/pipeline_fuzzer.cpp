@@ -22,7 +22,7 @@
 // dictionary leave that to the fuzzer's own discovery.)
 //
 // The bounds on directive expansion are lowered (see kFuzzLimits): under the sanitizers and the
-// coverage counters the pipeline runs about a hundred times slower than a release build, and a
+// coverage counters the pipeline runs 20 to 40 times slower than a release build, and a
 // route that reaches the ordinary bounds takes tens of seconds there, which hides the inputs that
 // are slow for another reason. The code that reaches a bound is the same.
 //
