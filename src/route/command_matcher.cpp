@@ -179,7 +179,22 @@ class PatternMatch {
 
   // Matches pattern against the text from the first character. The pattern's first character
   // accepts the text's (FirstFits), and the text has the word of its lead (LeadFits).
-  bool Run(const char* pattern, const Lead& lead) {
+  // failure, when given, is what an earlier match of this pattern on the same text found: a
+  // "*" run that starts within the stretch it ran through on to the line end fails again. It is
+  // updated with such a run of this match, when the match fails.
+  bool Run(const char* pattern, const Lead& lead, LineRunFailures::Failure* failure) {
+    LineRunFailures::Failure found;
+    const bool matched = Match(pattern, lead, failure, found);
+    if (!matched && failure != nullptr && found.step != nullptr) *failure = found;
+    return matched;
+  }
+
+  // Where the character that ended the match was read: the next read returns it again.
+  int MatchEnd() const { return at_; }
+
+ private:
+  bool Match(const char* pattern, const Lead& lead, const LineRunFailures::Failure* known,
+             LineRunFailures::Failure& found) {
     at_ = first_.at;
     raw_ = first_.raw;
     c_ = first_.c;
@@ -215,7 +230,17 @@ class PatternMatch {
       }
       if (outcome == Outcome::kMatch && p[1] == '\0') return true;
       if (captured) {
-        if (!CaptureRun(p)) return false;
+        // A "*" run that waits for its character from the start (no separators to count first)
+        // stops at the same place from any start on the same stretch.
+        const bool plainRun = *p == '*' && count_ <= 0;
+        const int start = at_;
+        if (plainRun && known != nullptr && known->step == p && start >= known->from &&
+            start < known->lineend) {
+          return false;
+        }
+        const bool passed = CaptureRun(p);
+        if (plainRun && IsLineEnd(c_) && at_ > start) found = {p, start, at_};
+        if (!passed) return false;
         // The character that ended the run is in hand for the next pattern character.
         held = true;
         ++p;
@@ -231,10 +256,6 @@ class PatternMatch {
     return false;
   }
 
-  // Where the character that ended the match was read: the next read returns it again.
-  int MatchEnd() const { return at_; }
-
- private:
   // The character at position as BufferedFile::getchar reads it: NUL before the text, kEnd
   // past its end (and in write mode).
   int RawAt(int position) const {
@@ -439,9 +460,8 @@ const StartTable& Starts() {
   return table;
 }
 
-}  // namespace
-
-int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last) {
+int Next(BufferedFile* file, bool csv, std::string& params, int first, int last,
+         LineRunFailures* failures) {
   const char* const* column = csv ? csvcom : rwcom;
   params.clear();
   PatternMatch match(*file, params, file->getpos() - 1);
@@ -449,10 +469,23 @@ int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first,
   const IdSet candidates = starts.Candidates(csv, match, IdSet::Range(first, last));
   const int id = candidates.First([&](int candidate) {
     const Lead& lead = starts.LeadOfPattern(csv, candidate);
-    return match.LeadFits(lead) && match.Run(column[candidate], lead);
+    LineRunFailures::Failure* failure =
+        failures ? &failures->patterns[csv ? 0 : 1][static_cast<size_t>(candidate)] : nullptr;
+    return match.LeadFits(lead) && match.Run(column[candidate], lead, failure);
   });
   if (id != kNoMatch) file->setpos(match.MatchEnd(), 0);
   return id;
+}
+
+}  // namespace
+
+int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last) {
+  return Next(file, csv, params, first, last, nullptr);
+}
+
+int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last,
+                   LineRunFailures& failures) {
+  return Next(file, csv, params, first, last, &failures);
 }
 
 }  // namespace korvex

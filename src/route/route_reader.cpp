@@ -161,7 +161,7 @@ class RouteScan {
     }
     if (beforeFirstSection_) {
       // An RW route may begin with a free description: nothing is read up to its first header.
-      const int id = GetNextCommand(in_, false, params_, kFirstSection, kLastSection);
+      const int id = GetNextCommand(in_, false, params_, kFirstSection, kLastSection, failures_);
       if (id != kNoMatch) {
         WriteCommand(out_, id, nullptr);
         beforeFirstSection_ = false;
@@ -169,17 +169,18 @@ class RouteScan {
       return;
     }
     if (c == '.') {
-      const int id = GetNextCommand(in_, true, params_, kFirstDotCommand, kCommandCount - 1);
+      const int id =
+          GetNextCommand(in_, true, params_, kFirstDotCommand, kCommandCount - 1, failures_);
       if (id == kPole) ReshapePole(params_);
       WriteCommand(out_, id, &params_);
       return;
     }
-    int id = GetNextCommand(in_, true, params_, 0, kLastLineStart);
+    int id = GetNextCommand(in_, true, params_, 0, kLastLineStart, failures_);
     if (id != kNoMatch) {
       WriteCommand(out_, id, &params_);
       return;
     }
-    id = GetNextCommand(in_, false, params_, 0, kCommandCount - 1);
+    id = GetNextCommand(in_, false, params_, 0, kCommandCount - 1, failures_);
     switch (id) {
       case kPole:
         ReshapePole(params_);
@@ -213,6 +214,7 @@ class RouteScan {
   bool beforeFirstSection_;
   bool comment_ = false;
   std::string params_;
+  LineRunFailures failures_;
 };
 
 }  // namespace

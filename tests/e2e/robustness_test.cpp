@@ -84,6 +84,13 @@ TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
        {"Error: #value command, value not found.", kRepeatNeverEnds},
        3,
        60},
+      // A line of 800,000 characters where an RW command ("Limit(") begins again and again
+      // but its closing bracket never comes: each try read on to the line end.
+      {"open_brackets.csv",
+       "With Track\n0, " + Repeated("aLimit(x", 100000) + "\n100, .Limit 40,\n",
+       {},
+       0,
+       60},
       // A route that includes itself twice doubles at every pass until the bound stops it;
       // the file is read once, not once for every insertion.
       {"include_doubling.csv", "", {kRouteTooLarge}, 3, 60},
