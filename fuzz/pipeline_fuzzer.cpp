@@ -58,9 +58,7 @@ namespace {
 inline constexpr unsigned kFuzzSeed = 20240611;
 inline constexpr size_t kOptionBytes = 2;
 // 16 and 32 times the longest input the campaign makes (2048 bytes).
-inline constexpr ExpansionLimits kFuzzLimits{.repeatJumps = 100000,
-                                             .repeatedText = 64 * 1024,
-                                             .preProcessPasses = 32,
+inline constexpr ExpansionLimits kFuzzLimits{.repeatedText = 64 * 1024,
                                              .expandedTextSize = 32 * 1024};
 
 // Records every message and question like the test interface and answers Yes and No in turn.
