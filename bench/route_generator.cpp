@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bve_time.h"
 #include "core/text.h"
 
 namespace korvex::bench {
@@ -17,7 +18,6 @@ constexpr int kStationEvery = 200;
 constexpr int kFirstDeparture = 6 * 3600;  // 06:00
 constexpr int kStationInterval = 90;       // seconds between two stations
 constexpr int kStopSeconds = 30;
-constexpr int kSecondsPerDay = 86400;
 
 // "H.MMSS" as route authors write station times.
 std::string TimeText(int seconds) {

@@ -211,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < kOptionBytes) return 0;
   EnterWorkFolder();
   static constexpr const char* kRouteNames[] = {"route.csv", "route.rw", "route.kvf", "route.kvf"};
-  static constexpr signed char kRouteTypes[] = {2, 1, 3, 3};
+  static constexpr signed char kRouteTypes[] = {kCsvRoute, kRwRoute, kDirectiveRoute,
+                                                kDirectiveRoute};
   int kind = data[0] & 3;
   bool chart = (data[0] & 0x80) != 0;
 

@@ -35,19 +35,24 @@ const Switch kSwitches[] = {
     {"ease-strictness", &GlobalSettings::easestrict, "Ease strictness"},
 };
 
-const std::map<std::string, int> kSignalling{
-    {"none", 650}, {"light", 651}, {"medium", 652}, {"strong", 656}};
-const std::map<std::string, int> kAdhesion{
-    {"none", 653}, {"random", 654}, {"good", 655}, {"poor", 657}};
-const std::map<std::string, int> kAltPathTrains{{"leave", 700}, {"remove", 701}, {"relocate", 702}};
+const std::map<std::string, int> kSignalling{{"none", kSignallingNone},
+                                             {"light", kSignallingLight},
+                                             {"medium", kSignallingMedium},
+                                             {"strong", kSignallingStrong}};
+const std::map<std::string, int> kAdhesion{{"none", kAdhesionNone},
+                                           {"random", kAdhesionRandom},
+                                           {"good", kAdhesionGood},
+                                           {"poor", kAdhesionPoor}};
+const std::map<std::string, int> kAltPathTrains{
+    {"leave", kAltPathLeave}, {"remove", kAltPathRemove}, {"relocate", kAltPathRelocate}};
 
-// The kind of route file by its extension in any letter case: 1 RW, 2 CSV, 3 directive file.
-int RouteTypeOf(const std::string& route) {
+// The kind of route file by its extension in any letter case.
+signed char RouteTypeOf(const std::string& route) {
   std::string extension = AsciiLower(std::filesystem::path(route).extension().string());
-  if (extension == ".rw") return 1;
-  if (extension == ".csv") return 2;
-  if (extension == ".kvf") return 3;
-  return 0;
+  if (extension == ".rw") return kRwRoute;
+  if (extension == ".csv") return kCsvRoute;
+  if (extension == ".kvf") return kDirectiveRoute;
+  return kNoRoute;
 }
 
 bool ApplySignalSystem(const std::string& wanted, std::string& reason) {
@@ -136,7 +141,7 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   }
   if (options.chart && options.start) return UsageError("--chart and --start exclude each other");
   if (!options.expand && !options.train) return UsageError("--train is required");
-  if (RouteTypeOf(options.route) == 0) {
+  if (RouteTypeOf(options.route) == kNoRoute) {
     return UsageError("not a route file (.csv, .rw or .kvf): " + options.route);
   }
   if (options.altPathChance) *options.altPathChance = std::clamp(*options.altPathChance, 0, 100);
@@ -148,7 +153,7 @@ bool ApplyCliOptions(const CliOptions& options, std::string& reason) {
   std::string folder = route.parent_path().string();
   global.currentfolder = folder.empty() ? "." : folder;
   global.routefile = route.filename().string();
-  global.routetype = static_cast<signed char>(RouteTypeOf(options.route));
+  global.routetype = RouteTypeOf(options.route);
   if (options.train) global.trainname = *options.train;
   if (options.routeFolder) {
     global.routefolder = *options.routeFolder;
@@ -163,7 +168,10 @@ bool ApplyCliOptions(const CliOptions& options, std::string& reason) {
   }
   if (options.timetable) {
     const std::string& t = *options.timetable;
-    int mode = t == "default" ? 710 : t == "random" ? 712 : t == "realtime" ? 713 : 711;
+    int mode = t == "default"    ? kTimetableDefault
+               : t == "random"   ? kTimetableRandom
+               : t == "realtime" ? kTimetableRealTime
+                                 : kTimetableCustom;
     global.timetablemode = mode;
     global.starttime = LeavingStartTime(mode, t, global.starttime);
   }

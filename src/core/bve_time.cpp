@@ -10,8 +10,6 @@ namespace korvex {
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
-constexpr int kTimetableDefault = 710;
 // Ease strictness stretches every time after the reference by this factor; it is exactly the
 // double 1.06 - 1, a little more than 0.06, so that 50 s gain exactly 3 s.
 constexpr double kEaseFactor = 1.06 - 1.0;

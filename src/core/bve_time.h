@@ -4,6 +4,9 @@
 
 namespace korvex {
 
+// Times of day count the seconds after midnight, below this.
+inline constexpr int kSecondsPerDay = 86400;
+
 // The simulator's clock notation ("9.3000" is 09:30:00) and seconds after midnight.
 int BVETime2Sec(const std::string& text);
 int BVETime2Sec(float value);

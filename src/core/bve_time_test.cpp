@@ -89,7 +89,7 @@ TEST_F(ReCalculateTimeTest, ShortTextsAreLeftAlone) {
 
 TEST_F(ReCalculateTimeTest, EaseAndCustomStartShiftLaterTimes) {
   global.easestrict = 1;
-  global.timetablemode = 711;
+  global.timetablemode = kTimetableCustom;
   global.starttime = 59400;
   int reference = 36000;
   std::string text = "10.1000";
@@ -114,7 +114,7 @@ TEST_F(ReCalculateTimeTest, EaseAddsThreeSecondsPerFifty) {
 }
 
 TEST_F(ReCalculateTimeTest, EarlierStartWrapsThroughMidnight) {
-  global.timetablemode = 711;
+  global.timetablemode = kTimetableCustom;
   global.starttime = 23 * 3600;
   int reference = -1;
   std::string first = "10.0000", later = "11.3000";

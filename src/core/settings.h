@@ -10,8 +10,23 @@ inline constexpr size_t kMaxSigsysName = 15;
 inline constexpr const char* kConfigFile = "kvx10_2.cfg";
 inline constexpr const char* kOutputRouteName = "kvxtemp.csv";
 
-// The settings and current selections. Option fields hold the numbers of the options dialog's
-// radio buttons (650 "No effect" ...), as they are stored in the configuration file.
+// The kinds of route file a selection can name (GlobalSettings::routetype).
+inline constexpr signed char kNoRoute = 0;
+inline constexpr signed char kRwRoute = 1;
+inline constexpr signed char kCsvRoute = 2;
+inline constexpr signed char kDirectiveRoute = 3;  // a Korvex directive route (.kvf)
+
+// The option codes: the numbers of the options dialog's radio buttons, which the option fields
+// hold and the configuration file stores.
+inline constexpr int kSignallingNone = 650, kSignallingLight = 651, kSignallingMedium = 652,
+                     kSignallingStrong = 656;
+inline constexpr int kAdhesionNone = 653, kAdhesionRandom = 654, kAdhesionGood = 655,
+                     kAdhesionPoor = 657;
+inline constexpr int kAltPathLeave = 700, kAltPathRemove = 701, kAltPathRelocate = 702;
+inline constexpr int kTimetableDefault = 710, kTimetableCustom = 711, kTimetableRandom = 712,
+                     kTimetableRealTime = 713;
+
+// The settings and current selections. Option fields hold option codes.
 struct GlobalSettings {
   std::string bvefolder;
   std::string routefolder;
@@ -20,18 +35,18 @@ struct GlobalSettings {
   std::string currentfolder;
   std::string routefile;
   std::string trainname;
-  signed char routetype = 0;  // 0 none, 1 RW, 2 CSV, 3 directive route file
-  std::string tempcsv;        // the output route: routefolder / kvxtemp.csv
+  signed char routetype = kNoRoute;
+  std::string tempcsv;  // the output route: routefolder / kvxtemp.csv
   int devmode = 0;
   int trackquality = 0;
   int stationwait = 0;
   int stationjam = 0;
   int starteraspect = 0;
   int tilting = 0;
-  int signalling = 650;
-  int adhesion = 653;
-  int altpathtrains = 700;
-  int timetablemode = 710;
+  int signalling = kSignallingNone;
+  int adhesion = kAdhesionNone;
+  int altpathtrains = kAltPathLeave;
+  int timetablemode = kTimetableDefault;
   int showerrors = 0;
   int altpathchance = 20;
   int sigdistances = 0;

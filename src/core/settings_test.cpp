@@ -26,19 +26,19 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, ResetGlobalsGivesResetValuesAndKeepsTheOutputPath) {
   global.tempcsv = "/r/kvxtemp.csv";
-  global.signalling = 656;
+  global.signalling = kSignallingStrong;
   global.routefile = "a.csv";
-  global.routetype = 2;
+  global.routetype = kCsvRoute;
   ResetGlobals();
   EXPECT_EQ(global.tempcsv, "/r/kvxtemp.csv");
-  EXPECT_EQ(global.signalling, 650);
-  EXPECT_EQ(global.adhesion, 653);
-  EXPECT_EQ(global.altpathtrains, 700);
-  EXPECT_EQ(global.timetablemode, 710);
+  EXPECT_EQ(global.signalling, kSignallingNone);
+  EXPECT_EQ(global.adhesion, kAdhesionNone);
+  EXPECT_EQ(global.altpathtrains, kAltPathLeave);
+  EXPECT_EQ(global.timetablemode, kTimetableDefault);
   EXPECT_EQ(global.altpathchance, 20);
   EXPECT_EQ(global.starttime, 59400);
   EXPECT_EQ(global.routefile, "");
-  EXPECT_EQ(global.routetype, 0);
+  EXPECT_EQ(global.routetype, kNoRoute);
 }
 
 TEST_F(SettingsTest, MissingFileGivesTheHomeFolderDefaults) {
@@ -70,11 +70,11 @@ TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
   global.bveexe = "bve.exe";
   global.devmode = 1;
   global.tilting = 1;
-  global.signalling = 651;
-  global.adhesion = 654;
-  global.altpathtrains = 701;
+  global.signalling = kSignallingLight;
+  global.adhesion = kAdhesionRandom;
+  global.altpathtrains = kAltPathRemove;
   global.altpathchance = 35;
-  global.timetablemode = 712;
+  global.timetablemode = kTimetableRandom;
   global.showerrors = 1;
   global.starttime = 30000;
   global.easestrict = 1;
@@ -94,11 +94,11 @@ TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
   EXPECT_EQ(global.trainfolder, saved.trainfolder);
   EXPECT_EQ(global.devmode, 1);
   EXPECT_EQ(global.tilting, 1);
-  EXPECT_EQ(global.signalling, 651);
-  EXPECT_EQ(global.adhesion, 654);
-  EXPECT_EQ(global.altpathtrains, 701);
+  EXPECT_EQ(global.signalling, kSignallingLight);
+  EXPECT_EQ(global.adhesion, kAdhesionRandom);
+  EXPECT_EQ(global.altpathtrains, kAltPathRemove);
   EXPECT_EQ(global.altpathchance, 35);
-  EXPECT_EQ(global.timetablemode, 712);
+  EXPECT_EQ(global.timetablemode, kTimetableRandom);
   EXPECT_EQ(global.showerrors, 1);
   EXPECT_EQ(global.starttime, 30000);
   EXPECT_EQ(global.easestrict, 1);
@@ -119,11 +119,11 @@ TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   EXPECT_EQ(global.bveexe, "bve.exe");
   EXPECT_EQ(global.trackquality, 1);
   EXPECT_EQ(global.starteraspect, 0);
-  EXPECT_EQ(global.signalling, 656);
-  EXPECT_EQ(global.adhesion, 657);
-  EXPECT_EQ(global.altpathtrains, 702);
+  EXPECT_EQ(global.signalling, kSignallingStrong);
+  EXPECT_EQ(global.adhesion, kAdhesionPoor);
+  EXPECT_EQ(global.altpathtrains, kAltPathRelocate);
   EXPECT_EQ(global.altpathchance, 50);
-  EXPECT_EQ(global.timetablemode, 711);
+  EXPECT_EQ(global.timetablemode, kTimetableCustom);
   EXPECT_EQ(global.sigdistances, 1);
   EXPECT_EQ(global.starttime, 3600);
   EXPECT_EQ(sigsys.name, "A very long sys");
@@ -139,10 +139,11 @@ TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
     int altpathtrains, altpathchance;
     std::string name;
   } cases[] = {
-      {"/a\n/b\n", "", 700, 20, "Kept"},
-      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 oops 99", "x.exe", 701, 20, "oops 99"},
-      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 40 710 0 0 59400 0\nMetro\n", "x.exe", 701, 40,
-       "Metro"},
+      {"/a\n/b\n", "", kAltPathLeave, 20, "Kept"},
+      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 oops 99", "x.exe", kAltPathRemove, 20,
+       "oops 99"},
+      {"/a\n/b\n/c\nx.exe\n0 0 0 0 0 0\n651 653 701 40 710 0 0 59400 0\nMetro\n", "x.exe",
+       kAltPathRemove, 40, "Metro"},
   };
   for (const Case& c : cases) {
     ResetGlobals();

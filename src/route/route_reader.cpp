@@ -15,11 +15,6 @@
 namespace korvex {
 namespace {
 
-// global.routetype
-constexpr int kRwRoute = 1;
-constexpr int kCsvRoute = 2;
-constexpr int kDirectiveRoute = 3;
-
 // Id ranges the scan tries: section headers (RW, before the first one), commands at a ".", and
 // position, headers, prefixes and signal bitmaps anywhere else.
 constexpr int kFirstSection = 1;

@@ -58,10 +58,6 @@ class RouteReaderTest : public ::testing::Test {
   RecordingUserInterface ui;
 };
 
-constexpr int kRw = 1;
-constexpr int kCsv = 2;
-constexpr int kKvf = 3;
-
 struct ReadingCase {
   const char* name;
   int routetype;
@@ -71,28 +67,28 @@ struct ReadingCase {
 
 // clang-format off
 const ReadingCase kReadingCases[] = {
-    {"csv commands and prefix", kCsv,
+    {"csv commands and prefix", kCsvRoute,
      "With Track\r\n0,.RailStart 1;2;0;1,\r\nTrack.Curve 500,\r\n",
      {"6", "0:0", "59:1|2|0|1", "12", "64:500"}},
-    {"csv comment ends at a comma", kCsv, "With Track\r\n; note, 100,\r\n", {"6", "0:100"}},
-    {"rw comment runs to the line end", kRw, "[Railway]\r\n; note, 100@\r\n200@\r\n",
+    {"csv comment ends at a comma", kCsvRoute, "With Track\r\n; note, 100,\r\n", {"6", "0:100"}},
+    {"rw comment runs to the line end", kRwRoute, "[Railway]\r\n; note, 100@\r\n200@\r\n",
      {"6", "0:200"}},
-    {"kvf comment runs to the line end", kKvf, "With Track\r\n; note, 100,\r\n200,\r\n",
+    {"kvf comment runs to the line end", kDirectiveRoute, "With Track\r\n; note, 100,\r\n200,\r\n",
      {"6", "0:200"}},
-    {"bare line feed ends a comment", kRw, "[Railway]\n; note\n1000@\n", {"6", "0:1000"}},
-    {"rw text before the first header", kRw,
+    {"bare line feed ends a comment", kRwRoute, "[Railway]\n; note\n1000@\n", {"6", "0:1000"}},
+    {"rw text before the first header", kRwRoute,
      "A route with 1000 and [ words\r\n[Railway]\r\n1000@Height(1.5)\r\n[Railway]\r\n"
      "Height(0)\r\n",
      {"6", "0:1000", "85:1.8", "6", "85:0.3", "85:0.3"}},
-    {"rw form", kRw, "[Railway]\r\nForm(1;9;2;3)\r\nForm(1;-9;2;3)\r\nForm(1;4;2;3)\r\n",
+    {"rw form", kRwRoute, "[Railway]\r\nForm(1;9;2;3)\r\nForm(1;-9;2;3)\r\nForm(1;4;2;3)\r\n",
      {"6", "77:1|r|2|3", "77:1|l|2|3", "77:1|4|2|3"}},
-    {"rw station", kRw,
+    {"rw station", kRwRoute,
      "[Railway]\r\nStation(Main;p;10.3000;0;ATS;x.wav)\r\nStation(End;10.2000;1;1;ATS;y.wav)\r\n",
      {"6", "75:Main|P|10.3000|0|1|0|ATS||10|50|x.wav",
       "75:End|10.2000|T|0|1|1|ATS||10|50|y.wav"}},
-    {"rw pole and file", kRw, "[Object]\r\nPole(2) = pole.x\r\n[Train]\r\nFile = a.csv; b.csv\r\n",
+    {"rw pole and file", kRwRoute, "[Object]\r\nPole(2) = pole.x\r\n[Train]\r\nFile = a.csv; b.csv\r\n",
      {"3", "31:2|0|pole.x", "2", "24:a.csv"}},
-    {"csv pole", kCsv, "With Structure\r\n.Pole(1) pole.x,\r\n.Pole(1;2) pole.x,\r\n",
+    {"csv pole", kCsvRoute, "With Structure\r\n.Pole(1) pole.x,\r\n.Pole(1;2) pole.x,\r\n",
      {"3", "31:1|0|pole.x", "31:1|2|pole.x"}},
 };
 // clang-format on
@@ -107,7 +103,7 @@ TEST_F(RouteReaderTest, WritesTheRawLinesOfARoute) {
 
 TEST_F(RouteReaderTest, AnUnreadableRouteLeavesNoIntermediateFile) {
   folder.Write("kvx.tmp", "from an earlier run");
-  global.routetype = kCsv;
+  global.routetype = kCsvRoute;
   const std::string missing = folder.path() + "/missing.csv";
   EXPECT_EQ(Route2Intermediate(missing, nullptr, nullptr), 0);
   EXPECT_FALSE(folder.Exists("kvx.tmp"));
@@ -118,14 +114,14 @@ TEST_F(RouteReaderTest, AnUnreadableRouteLeavesNoIntermediateFile) {
 
 TEST_F(RouteReaderTest, AnIntermediateFileThatCannotBeWrittenIsReported) {
   folder.Write("kvx.tmp/blocked", "");
-  global.routetype = kCsv;
+  global.routetype = kCsvRoute;
   EXPECT_EQ(Route2Intermediate(folder.Write("route.csv", "100,"), nullptr, nullptr), 0);
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\nkvx.tmp");
 }
 
 TEST_F(RouteReaderTest, SavesWhatTheCleaningStageMakes) {
-  global.routetype = kCsv;
+  global.routetype = kCsvRoute;
   CleaningStage clean = [](std::unique_ptr<BufferedFile>& fs, ProgressSink*) {
     auto cleaned = std::make_unique<BufferedFile>(64);
     cleaned->putstring(fs->text() + "cleaned");
@@ -136,7 +132,7 @@ TEST_F(RouteReaderTest, SavesWhatTheCleaningStageMakes) {
 }
 
 TEST_F(RouteReaderTest, AFailedDirectiveIsReportedAndTheRouteStillRead) {
-  EXPECT_EQ(RawLines(kCsv, "100,#macro<nowhere>"), (std::vector<std::string>{"0:100"}));
+  EXPECT_EQ(RawLines(kCsvRoute, "100,#macro<nowhere>"), (std::vector<std::string>{"0:100"}));
   ASSERT_EQ(ui.entries.size(), 2u);
   EXPECT_EQ(ui.entries[1].text,
             "An error occured during the preprocessing of the route. The route may not be "
@@ -154,7 +150,7 @@ TEST_F(RouteReaderTest, ALongRouteComesOutWholeWithItsProgress) {
   const int positions = 60000;
   for (int i = 0; i < positions; ++i) route += Format("%d,.Rail 1;2.5;0;1,\r\n", i * 25);
   ASSERT_GT(route.size(), static_cast<size_t>(kPipelineBufferSize));
-  global.routetype = kCsv;
+  global.routetype = kCsvRoute;
   RecordingSink sink;
   ASSERT_EQ(Route2Intermediate(folder.Write("long.csv", route), &sink, nullptr), 1);
 

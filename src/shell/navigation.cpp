@@ -15,20 +15,20 @@ bool IsFolderEntry(const std::string& text) {
 // "  (name)": the name starts at the fourth character and ends before the last.
 constexpr size_t kFolderNameStart = 3;
 
-// The kind of route a file entry names: 1 RW, 2 CSV, 3 directive file, else 0.
+// The kind of route a file entry names.
 signed char RouteTypeOfEntry(const std::string& text) {
   switch (KindOfRouteEntry(text)) {
     case RouteEntryKind::kRw:
-      return 1;
+      return kRwRoute;
     case RouteEntryKind::kCsv:
-      return 2;
+      return kCsvRoute;
     case RouteEntryKind::kDirectiveFile:
-      return 3;
+      return kDirectiveRoute;
     case RouteEntryKind::kFolder:
     case RouteEntryKind::kOther:
       break;
   }
-  return 0;
+  return kNoRoute;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ RouteSelection SelectRouteEntry(const std::string& text) {
     std::string inner = JoinPath(global.currentfolder, name);
     if (CanListFolder(inner)) global.currentfolder = inner;
   }
-  global.routetype = 0;
+  global.routetype = kNoRoute;
   return RouteSelection::kFolder;
 }
 

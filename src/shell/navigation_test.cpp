@@ -15,7 +15,7 @@ class NavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    global.routetype = 2;
+    global.routetype = kCsvRoute;
     global.routefile = "old.csv";
   }
 };
@@ -30,10 +30,10 @@ TEST_F(NavigationTest, GoingUpStopsAtTheRoot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     global.currentfolder = c.from;
-    global.routetype = 2;
+    global.routetype = kCsvRoute;
     EXPECT_EQ(SelectRouteEntry("  (..)"), RouteSelection::kFolder);
     EXPECT_EQ(global.currentfolder, c.to);
-    EXPECT_EQ(global.routetype, 0);
+    EXPECT_EQ(global.routetype, kNoRoute);
   }
 }
 
@@ -44,7 +44,7 @@ TEST_F(NavigationTest, GoingDownEntersOnlyAFolderThatCanBeListed) {
 
   EXPECT_EQ(SelectRouteEntry("  (missing)"), RouteSelection::kFolder);
   EXPECT_EQ(global.currentfolder, folder.path() + "/routes");
-  EXPECT_EQ(global.routetype, 0);
+  EXPECT_EQ(global.routetype, kNoRoute);
 
   EXPECT_EQ(SelectRouteEntry("  (Line A)"), RouteSelection::kFolder);
   EXPECT_EQ(global.currentfolder, folder.path() + "/routes/Line A");
@@ -60,7 +60,8 @@ TEST_F(NavigationTest, FileEntryBecomesTheRouteFile) {
     const char* text;
     int type;
   };
-  const Case cases[] = {{"a.Rw", 1}, {"b.CSV", 2}, {"c.kvf", 3}, {"d.txt", 0}};
+  const Case cases[] = {
+      {"a.Rw", kRwRoute}, {"b.CSV", kCsvRoute}, {"c.kvf", kDirectiveRoute}, {"d.txt", kNoRoute}};
   global.currentfolder = "/routes";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -24,7 +24,7 @@ class ProcessingRunTest : public ::testing::Test {
     folder.Write("log.txt", "an earlier run's log");
     global.currentfolder = folder.path() + "/routes";
     global.routefile = "line.csv";
-    global.routetype = 2;
+    global.routetype = kCsvRoute;
     global.trainname = "T";
     global.routefolder = folder.path() + "/out";
     global.tempcsv = global.routefolder + "/kvxtemp.csv";
@@ -85,7 +85,8 @@ TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   global.bvefolder = folder.path() + "/nowhere";
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
   ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + folder.path() + "/nowhere/bve.exe");
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not start the simulator:\n\n" + folder.path() + "/nowhere/bve.exe");
 }
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {

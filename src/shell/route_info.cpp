@@ -114,25 +114,25 @@ bool GetRouteInfo(RouteInfo& info) {
     return false;
   }
   const int type = global.routetype;
-  if (type == 1 || type == 3) {
+  if (type == kRwRoute || type == kDirectiveRoute) {
     info.name = global.routefile;
     if (Search(file, "file")) info.train = RestOfLine(file);
   }
-  if (type == 2 || type == 3) {
+  if (type == kCsvRoute || type == kDirectiveRoute) {
     if (Search(file, ".timetable")) {
       info.name = RestOfLine(file);
       CleanText(info.name, kInfoTextLength, false);
     }
     if (Search(file, ".folder")) info.train = RestOfLine(file);
   }
-  if (type == 2) {
+  if (type == kCsvRoute) {
     if (Search(file, ".comment")) {
       info.description = RestOfLine(file);
       CleanText(info.description, kInfoTextLength, true);
     }
-  } else if (type == 1) {
+  } else if (type == kRwRoute) {
     info.description = RwDescription(file);
-  } else if (type == 3) {
+  } else if (type == kDirectiveRoute) {
     info.description = DirectiveNotes(file);
     info.name = global.routefile;
   }

@@ -67,14 +67,14 @@ TEST_F(RouteInfoTest, CsvRoute) {
   RouteInfo info = Read("line.csv",
                         "; a line\r\nRoute.Comment First part$chr(13)second part\r\n"
                         "Route.Timetable Line 4$chr(44) weekdays\r\nTrain.Folder Sprinter\r\n",
-                        2);
+                        kCsvRoute);
   EXPECT_EQ(info.name, "Line 4, weekdays");
   EXPECT_EQ(info.train, "Sprinter");
   EXPECT_EQ(info.description, "First part\r\nsecond part");
 }
 
 TEST_F(RouteInfoTest, CsvRouteWithoutKeywordsKeepsTheInitialTexts) {
-  RouteInfo info = Read("bare.csv", "With Track\r\n0,\r\n", 2);
+  RouteInfo info = Read("bare.csv", "With Track\r\n0,\r\n", kCsvRoute);
   EXPECT_EQ(info.name, "Route name not available");
   EXPECT_EQ(info.train, "Default train not available");
   EXPECT_EQ(info.description, "Description not available");
@@ -82,22 +82,24 @@ TEST_F(RouteInfoTest, CsvRouteWithoutKeywordsKeepsTheInitialTexts) {
 
 TEST_F(RouteInfoTest, RwRouteShowsItsHeadInLowerCase) {
   RouteInfo info = Read(
-      "line.rw", "; comment line\r\nA Route By Me\r\nTwo Lines\r\n[TRAIN]\r\nFile Sprinter\r\n", 1);
+      "line.rw", "; comment line\r\nA Route By Me\r\nTwo Lines\r\n[TRAIN]\r\nFile Sprinter\r\n",
+      kRwRoute);
   EXPECT_EQ(info.name, "line.rw");
   EXPECT_EQ(info.train, "Sprinter");
   EXPECT_EQ(info.description, "a route by me\r\ntwo lines\r\n");
 }
 
 TEST_F(RouteInfoTest, DirectiveRouteShowsItsNotes) {
-  RouteInfo info = Read(
-      "line.kvf", "#version<1>\r\n#notes{}Hello\r\nWorld#ENDNOTES<>\r\nRoute.Timetable X\r\n", 3);
+  RouteInfo info =
+      Read("line.kvf", "#version<1>\r\n#notes{}Hello\r\nWorld#ENDNOTES<>\r\nRoute.Timetable X\r\n",
+           kDirectiveRoute);
   EXPECT_EQ(info.name, "line.kvf");
   EXPECT_EQ(info.description, "Hello\r\nWorld");
 }
 
 TEST_F(RouteInfoTest, FileThatCannotBeReadIsSaid) {
   global.routefile = "missing.csv";
-  global.routetype = 2;
+  global.routetype = kCsvRoute;
   RouteInfo info;
   EXPECT_FALSE(GetRouteInfo(info));
   EXPECT_EQ(info.name, "Unable to open file");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+
 namespace korvex {
 
 // The dialog ends with the number of the button that left it: the choice codes kChoiceStartBve,
@@ -24,14 +26,7 @@ inline constexpr int kShowErrorsBox = 644;
 inline constexpr int kStartTimeBox = 633;
 inline constexpr int kEaseStrictnessBox = 632;
 
-// Radio buttons: their numbers are the values stored in the option fields.
-inline constexpr int kSignallingNone = 650, kSignallingLight = 651, kSignallingMedium = 652,
-                     kSignallingStrong = 656;
-inline constexpr int kAdhesionNone = 653, kAdhesionRandom = 654, kAdhesionGood = 655,
-                     kAdhesionPoor = 657;
-inline constexpr int kAltPathLeave = 700, kAltPathRemove = 701, kAltPathRelocate = 702;
-inline constexpr int kTimetableDefault = 710, kTimetableCustom = 711, kTimetableRandom = 712,
-                     kTimetableRealTime = 713;
+// Radio buttons: their numbers are the option codes of core/settings.h.
 
 // The "hh.mm" text of the start-time box holds at most five characters.
 inline constexpr size_t kStartTimeTextLength = 5;

@@ -42,7 +42,7 @@ class StartingOptionsTest : public ::testing::Test {
 TEST_F(StartingOptionsTest, OpensWithTheStoredOptions) {
   global.tilting = 1;
   global.easestrict = 1;
-  global.adhesion = 657;
+  global.adhesion = kAdhesionPoor;
   global.signalling = 999;  // names no button: nothing of that group is checked
 
   StartingOptionsForm form = OpenStartingOptions();

@@ -35,7 +35,6 @@ constexpr int kStaId = 75;
 constexpr int kStationId = 76;
 
 constexpr int kNoSection = 0;
-constexpr int kSecondsPerDay = 86400;
 
 int LineId(const std::string& line) {
   return static_cast<unsigned char>(line[0]) - kCommandByteOffset;

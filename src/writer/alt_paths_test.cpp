@@ -130,9 +130,9 @@ TEST_F(AltPathsTest, TheOutputsMainRailFollowsADetourAndBack) {
                    ".turn 0.105005,.marker KVX\\objs\\turnout2.gif;800,.railtype 0;1,"
                    ".railtype 0;1,",
                    "475,.curve 1000;20,", "500,", kDeveloperLine}));
-  global.altpathtrains = 701;
+  global.altpathtrains = kAltPathRemove;
   EXPECT_EQ(TrainsAt300(Convert(kDetour)), "300,.railtype 0;2,.railtype 1;1,");
-  global.altpathtrains = 702;
+  global.altpathtrains = kAltPathRelocate;
   EXPECT_EQ(TrainsAt300(Convert(kDetour)),
             "300,.freeobj 1;0;0.000000;0,.freeobj 0;0;0.000000;0,.railtype 0;2,.railtype 1;1,");
 }

@@ -14,8 +14,6 @@ namespace korvex {
 namespace {
 
 constexpr int kDefaultPoleInterval = 50;
-constexpr int kRemoveTrains = 701;
-constexpr int kRelocateTrains = 702;
 // A train object closer than this to the path (in metres, laterally) stands on it.
 constexpr float kOnPathDistance = 1.0f;
 
@@ -139,13 +137,13 @@ bool HandleFreeObj(RunState& s, Stack& params) {
   bool written = true;
   float distance = std::fabs(s.track[i].x + x - s.track[s.curtrk].x);
   if (distance < kOnPathDistance && y == 0) {
-    if (i == 0 && global.altpathtrains == kRelocateTrains) {
+    if (i == 0 && global.altpathtrains == kAltPathRelocate) {
       i = s.curtrk;
       x = distance;
-    } else if (i == s.curtrk && global.altpathtrains == kRelocateTrains) {
+    } else if (i == s.curtrk && global.altpathtrains == kAltPathRelocate) {
       i = 0;
       x = distance;
-    } else if (global.altpathtrains == kRemoveTrains) {
+    } else if (global.altpathtrains == kAltPathRemove) {
       written = false;
       x = distance;
     }

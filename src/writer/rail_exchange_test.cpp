@@ -172,14 +172,14 @@ TEST_F(RailExchangeTest, TrainsOnThePathAreLeftRemovedOrRelocated) {
     bool written;
     TextList params;
   } cases[] = {
-      {700, {"0", "7", "3.8", "0"}, true, {"2", "7", "3.800000", "0"}},
-      {701, {"0", "7", "3.8", "0"}, false, {"2", "7", "0.000000", "0"}},
-      {702, {"0", "7", "3.8", "0"}, true, {"0", "7", "0.000000", "0"}},
-      {702, {"2", "7", "0.5"}, true, {"2", "7", "0.500000", "0"}},
+      {kAltPathLeave, {"0", "7", "3.8", "0"}, true, {"2", "7", "3.800000", "0"}},
+      {kAltPathRemove, {"0", "7", "3.8", "0"}, false, {"2", "7", "0.000000", "0"}},
+      {kAltPathRelocate, {"0", "7", "3.8", "0"}, true, {"0", "7", "0.000000", "0"}},
+      {kAltPathRelocate, {"2", "7", "0.5"}, true, {"2", "7", "0.500000", "0"}},
       // Not on the path: the train keeps its place, written with height 0.
-      {701, {"1", "7", "0", "1.5", "z"}, true, {"1", "7", "0.000000", "0", "z"}},
+      {kAltPathRemove, {"1", "7", "0", "1.5", "z"}, true, {"1", "7", "0.000000", "0", "z"}},
       // Not a train: only the rail index is exchanged.
-      {701, {"0", "8", "3.8", "0"}, true, {"2", "8", "3.8", "0"}},
+      {kAltPathRemove, {"0", "8", "3.8", "0"}, true, {"2", "8", "3.8", "0"}},
   };
   for (const auto& c : cases) {
     global.altpathtrains = c.altpathtrains;

@@ -36,12 +36,12 @@ TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {
   const std::vector<IntermediateLine> meta = {
       {-2, "0;850"}, {-2, "1;0;3"}, {-2, "3;100;2000;60"}, {-2, "7"}, {-2, nullptr}};
   EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine}));
-  global.signalling = 651;
+  global.signalling = kSignallingLight;
   EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine, "with track", "2000,.pretrain 0.0340,"}));
 }
 
 TEST_F(RouteWriterTest, ClosingPretrainWithoutAnyLegIsAMinute) {
-  global.signalling = 656;
+  global.signalling = kSignallingStrong;
   EXPECT_EQ(Convert({{6, nullptr}, {0, "500"}}), Route({"", "with track", "500,", kDeveloperLine,
                                                         "with track", "2500,.pretrain 0.0100,"}));
 }
@@ -74,8 +74,8 @@ TEST_F(RouteWriterTest, ARouteLongerThanAPipelineBufferComesOutWhole) {
 }
 
 TEST_F(RouteWriterTest, TheSameSeedWritesTheSameRoute) {
-  global.signalling = 656;
-  global.adhesion = 654;
+  global.signalling = kSignallingStrong;
+  global.adhesion = kAdhesionRandom;
   global.trackquality = 1;
   global.stationwait = 1;
   global.stationjam = 1;
@@ -83,7 +83,7 @@ TEST_F(RouteWriterTest, TheSameSeedWritesTheSameRoute) {
   global.tilting = 1;
   global.sigdistances = 1;
   global.altpathchance = 50;
-  global.altpathtrains = 702;
+  global.altpathtrains = kAltPathRelocate;
   const std::vector<IntermediateLine> lines = {
       {6, nullptr},   {-2, "3;36000;1000;90"},
       {0, "0"},       {63, "2"},

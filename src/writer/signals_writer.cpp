@@ -16,9 +16,6 @@ namespace korvex {
 
 namespace {
 
-constexpr int kNoSignalling = 650;
-constexpr int kDefaultTimetable = 710;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kDefaultAspects = 3;
 constexpr float kDefaultX = 0;
 constexpr float kDefaultY = -1;  // the simulator's "no post" height: never shifted
@@ -34,9 +31,9 @@ struct OffsetRange {
   int base;
 };
 constexpr OffsetRange kOffsets[] = {
-    {651, 241, -300},  // light: 60 to 300 s ahead
-    {652, 321, -300},  // medium: up to 300 s ahead, 20 s behind
-    {656, 361, -240},  // strong: up to 240 s ahead, 120 s behind
+    {kSignallingLight, 241, -300},   // 60 to 300 s ahead
+    {kSignallingMedium, 321, -300},  // up to 300 s ahead, 20 s behind
+    {kSignallingStrong, 361, -240},  // up to 240 s ahead, 120 s behind
 };
 
 int RandomOffset() {
@@ -67,11 +64,11 @@ bool WritesAspectSpeeds() {
 }
 
 bool WritesRunInterval() {
-  return global.signalling == kNoSignalling;
+  return global.signalling == kSignallingNone;
 }
 
 bool WritesRoutePretrain() {
-  return global.signalling == kNoSignalling && global.timetablemode == kDefaultTimetable;
+  return global.signalling == kSignallingNone && global.timetablemode == kTimetableDefault;
 }
 
 bool HandleSignal(RunState& s, Stack& params) {
@@ -106,7 +103,7 @@ bool HandleRelay(RunState& s, Stack& params) {
 }
 
 void WritePrecedingTrain(RunState& s) {
-  if (global.signalling == kNoSignalling || s.reftime == -1) return;
+  if (global.signalling == kSignallingNone || s.reftime == -1) return;
   int offset = RandomOffset();
   // No time can be interpolated on a leg without length (also before any leg record): the
   // preceding train gets no entry here.
@@ -119,7 +116,7 @@ void WritePrecedingTrain(RunState& s) {
 }
 
 void WriteClosingPrecedingTrain(RunState& s) {
-  if (global.signalling == kNoSignalling) return;
+  if (global.signalling == kSignallingNone) return;
   WriteValues(s.output, ids::kTrackSection);
   int end = static_cast<int>(
       std::min<long long>(static_cast<long long>(s.pos) + kClosingDistance, INT_MAX));

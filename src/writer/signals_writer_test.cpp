@@ -34,7 +34,7 @@ TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays
             Route({"", "with route", "route.runinterval 120", "with track",
                    "0,.sta A;10.0000;10.0100;0;1,", "500,.signal 3;A1,.pretrain 10.05,",
                    "750,.sigf 3;0;1,", kDeveloperLine}));
-  global.timetablemode = 712;
+  global.timetablemode = kTimetableRandom;
   global.starttime = 36000;
   EXPECT_EQ(Convert(kTimetabledRoute),
             Route({"", "with route", "route.runinterval 120", "with track",
@@ -43,7 +43,7 @@ TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays
 }
 
 TEST_F(SignalsWriterTest, RandomSignallingWritesAPrecedingTrainAtEverySignal) {
-  global.signalling = 651;
+  global.signalling = kSignallingLight;
   // 500 m into the leg is a minute into it, 750 m ninety seconds.
   int first = 36120 + Random() % 241 - 300;
   int second = 36150 + Random() % 241 - 300;
@@ -60,7 +60,8 @@ TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
     int signalling;
     int earliest;
     int latest;
-  } const cases[] = {{651, -300, -60}, {652, -300, 20}, {656, -240, 120}};
+  } const cases[] = {
+      {kSignallingLight, -300, -60}, {kSignallingMedium, -300, 20}, {kSignallingStrong, -240, 120}};
   for (const auto& c : cases) {
     global.signalling = c.signalling;
     int seen_earliest = 1000;
@@ -86,7 +87,7 @@ TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
 }
 
 TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
-  global.signalling = 656;
+  global.signalling = kSignallingStrong;
   const std::vector<IntermediateLine> lines = {
       {6, nullptr}, {0, "0"},     {69, "3;S0"}, {0, "100"}, {75, "S;10.00;10.01;0;1"},
       {0, "200"},   {70, "2;S1"},
@@ -147,7 +148,7 @@ TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
       "\xA7r\xA7x\xA7p\xA7y\xA7"
       "e";
   sigsys.speeds = "\r\nwith route\r\n.signal(0) 0,";
-  global.signalling = 652;
+  global.signalling = kSignallingMedium;
   int offset = Random() % 321 - 300;
   SeedRandom(kTestSeed);
   EXPECT_EQ(Convert({{1, nullptr},

@@ -12,9 +12,6 @@ namespace korvex {
 
 namespace {
 
-constexpr int kRandomAdhesion = 654;
-constexpr int kGoodAdhesion = 655;
-constexpr int kPoorAdhesion = 657;
 constexpr int kBestAdhesion = 255;
 constexpr int kWorstAdhesion = 50;
 constexpr int kAccuracyLevels = 4;
@@ -53,11 +50,11 @@ void HandleAccuracy(Stack& params) {
 }
 
 void HandleAdhesion(Stack& params) {
-  if (global.adhesion == kRandomAdhesion) {
+  if (global.adhesion == kAdhesionRandom) {
     ReplaceFirst(params, Random() % (kBestAdhesion - kWorstAdhesion + 1) + kWorstAdhesion);
-  } else if (global.adhesion == kGoodAdhesion) {
+  } else if (global.adhesion == kAdhesionGood) {
     ReplaceFirst(params, kBestAdhesion);
-  } else if (global.adhesion == kPoorAdhesion) {
+  } else if (global.adhesion == kAdhesionPoor) {
     ReplaceFirst(params, kWorstAdhesion);
   }
 }

@@ -33,7 +33,8 @@ TEST_F(StationOptionsTest, TrainFolderAccuracyAndAdhesionFollowTheOptions) {
   struct {
     int trackquality;
     int adhesion;
-  } const cases[] = {{0, 653}, {1, 654}, {0, 655}, {0, 657}};
+  } const cases[] = {
+      {0, kAdhesionNone}, {1, kAdhesionRandom}, {0, kAdhesionGood}, {0, kAdhesionPoor}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.adhesion);
     global.trackquality = c.trackquality;
@@ -42,11 +43,11 @@ TEST_F(StationOptionsTest, TrainFolderAccuracyAndAdhesionFollowTheOptions) {
     std::string accuracy = c.trackquality ? Drawn(4, 1) : "2";
     std::string adhesion1 = "100";
     std::string adhesion2 = "120";
-    if (c.adhesion == 654) {
+    if (c.adhesion == kAdhesionRandom) {
       adhesion1 = Drawn(206, 50);
       adhesion2 = Drawn(206, 50);
-    } else if (c.adhesion != 653) {
-      adhesion1 = adhesion2 = c.adhesion == 655 ? "255" : "50";
+    } else if (c.adhesion != kAdhesionNone) {
+      adhesion1 = adhesion2 = c.adhesion == kAdhesionGood ? "255" : "50";
     }
     SeedRandom(kTestSeed);
     EXPECT_EQ(Convert(lines), Route({"", "with train", ".folder Train,", "with track",
@@ -114,7 +115,7 @@ TEST_F(StationOptionsTest, StationTimesFollowTheTimetableFromTheFirstTimeMet) {
   };
   EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;10.0000;0;1,",
                                    "1000,.station Next;10.0930;10.1000;0;1,", kDeveloperLine}));
-  global.timetablemode = 711;
+  global.timetablemode = kTimetableCustom;
   global.starttime = 16 * 3600 + 30 * 60;
   EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;16.3000;0;1,",
                                    "1000,.station Next;16.3930;16.4000;0;1,", kDeveloperLine}));
