@@ -25,6 +25,10 @@ namespace {
 // The item that closes a list of random-set items given one per line; it is no item itself.
 constexpr const char* kEndListing = "endlisting";
 
+// An #endrepeat<> that closes no repeat section.
+constexpr const char* kExcessEndRepeats =
+    "#endrepeat command, excess endrepeats compared to repeat section starters.";
+
 bool IsClosingTerminator(int c) {
   return c == '>' || c == '}';
 }
@@ -239,7 +243,7 @@ class Interpreter {
 
   void RepeatAgain() {
     if (--depth_ < 0) {
-      Fail("#endrepeat command, excess endrepeats compared to repeat section starters.");
+      Fail(kExcessEndRepeats);
       return;
     }
     const ExpansionLimits& limits = expansionLimits;
@@ -282,8 +286,7 @@ class Interpreter {
       }
     }
     // Outside any section the scan has taken an #endrepeat<> that closes nothing.
-    if (depth_ < 0)
-      Fail("#endrepeat command, excess endrepeats compared to repeat section starters.");
+    if (depth_ < 0) Fail(kExcessEndRepeats);
   }
 
   // An expression directive (or any other) in the route is rebuilt in the table's spelling and
