@@ -5,12 +5,12 @@
 
 #include "core/bve_time.h"
 #include "core/text.h"
+#include "route/command_ids.h"
 
 namespace korvex::bench {
 
 namespace {
 
-constexpr int kBlockLength = 25;
 constexpr int kSideRailOffsetTimes10 = 38;  // rail 1 runs 3.8 m beside the main rail
 // Every this many blocks rail 2 leaves the main rail and comes back to it.
 constexpr int kBranchEvery = 400;
@@ -62,7 +62,7 @@ class RouteWriter {
   // The block that begins at position 25 * i.
   void Block(int i) {
     commands_.clear();
-    int pos = i * kBlockLength;
+    int pos = i * ids::kBlockLength;
     bool directive = kind_ == RouteKind::kDirective;
     std::string side =
         directive ? "#value<offset>"
@@ -174,8 +174,8 @@ std::string GenerateRoute(RouteKind kind, size_t bytes) {
 
 std::string GenerateSideRailRoute(int positions) {
   std::string text = "With Track\r\n0,.railstart 1;3.8;0;1,\r\n";
-  for (int i = 1; i < positions - 1; ++i) text += Format("%d,\r\n", i * kBlockLength);
-  text += Format("%d,.railend 1,\r\n", (positions - 1) * kBlockLength);
+  for (int i = 1; i < positions - 1; ++i) text += Format("%d,\r\n", i * ids::kBlockLength);
+  text += Format("%d,.railend 1,\r\n", (positions - 1) * ids::kBlockLength);
   return text;
 }
 

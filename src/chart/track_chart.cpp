@@ -10,24 +10,18 @@
 #include "core/stack.h"
 #include "core/text.h"
 #include "platform/files.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
 #include "route/route_reader.h"
-#include "writer/command_ids.h"
 #include "writer/look_ahead.h"
 
 namespace korvex {
 
 namespace {
 
-constexpr int kRailCount = 16;
 // Longest station name kept for the next row.
 constexpr int kMaxNoteLength = 510;
-// A row is written only for a position that is a multiple of this many metres.
-constexpr int kBlockLength = 25;
-
-// The meta record of a switch pair: kind, the rail a train is on, the rail it can continue along.
-constexpr int kSwitchPairKind = 1;
 
 // What the chart knows of one rail.
 struct ChartRail {
@@ -48,7 +42,7 @@ struct ChartRail {
 };
 
 bool IsRailIndex(int index) {
-  return index >= 0 && index < kRailCount;
+  return index >= 0 && index < ids::kRailCount;
 }
 
 // Station names come from the route and go into the page as text.
@@ -93,31 +87,31 @@ class TrackChart {
   // Takes one line's command: params holds its fields, first on top.
   void Apply(int id, Stack& params) {
     switch (id) {
-      case kMetaRecord:
+      case ids::kMetaRecord:
         ApplyMetaRecord(params);
         break;
       case ids::kPosition:
         ApplyPosition(params);
         break;
-      case ids::kRailStart:
-      case ids::kRail:
-      case ids::kRailEnd:
+      case ids::kTrackRailStart:
+      case ids::kTrackRail:
+      case ids::kTrackRailEnd:
         ApplyRail(id, params);
         break;
-      case ids::kRailType:
+      case ids::kTrackRailType:
         ApplyRailType(params);
         break;
-      case ids::kSta:
-      case ids::kStation:
+      case ids::kTrackSta:
+      case ids::kTrackStation:
         params.PopString(pendingnote_, true, kMaxNoteLength);
         changed_ = true;
         break;
-      case ids::kPole:
-      case ids::kPoleEnd:
-      case ids::kWall:
-      case ids::kWallEnd:
-      case ids::kDike:
-      case ids::kDikeEnd:
+      case ids::kTrackPole:
+      case ids::kTrackPoleEnd:
+      case ids::kTrackWall:
+      case ids::kTrackWallEnd:
+      case ids::kTrackDike:
+      case ids::kTrackDikeEnd:
         ApplySideStructure(id, params);
         break;
       default:
@@ -127,7 +121,8 @@ class TrackChart {
 
  private:
   void ApplyMetaRecord(Stack& params) {
-    if (params.PopInt(-1, true) == kSwitchPairKind) {
+    // A switch pair: the rail a train is on, the rail it can continue along.
+    if (params.PopInt(-1, true) == ids::kPathRecord) {
       int from = params.PopInt(-1, true);
       int to = params.PopInt(-1, true);
       if (IsRailIndex(from) && !rails_[from].switchtarget) rails_[from].onpath = false;
@@ -140,7 +135,8 @@ class TrackChart {
   }
 
   void ApplyPosition(Stack& params) {
-    if (changed_ && chartpos_ % kBlockLength == 0) WriteRow();
+    // A row is written only for a position where a block begins.
+    if (changed_ && chartpos_ % ids::kBlockLength == 0) WriteRow();
     for (ChartRail& rail : rails_) rail.switchtarget = false;
     chartpos_ = params.PopInt(0, true);
     changed_ = false;
@@ -153,7 +149,7 @@ class TrackChart {
     if (!params.IsEmpty()) rail.x = params.PopFloat(0, true);
     if (!params.IsEmpty()) rail.y = params.PopFloat(0, true);
     if (!params.IsEmpty()) rail.railtype = params.PopInt(0, true);
-    if (id == ids::kRailEnd) {
+    if (id == ids::kTrackRailEnd) {
       rail.active = false;
       rail.onpath = false;
       rail.switchtarget = false;
@@ -174,18 +170,18 @@ class TrackChart {
     if (!IsRailIndex(index)) return;
     ChartRail& rail = rails_[index];
     switch (id) {
-      case ids::kWall:
+      case ids::kTrackWall:
         if (!params.IsEmpty()) rail.walldirection = params.PopInt(0, true);
         if (!params.IsEmpty()) rail.wallstructure = params.PopInt(0, true);
         break;
-      case ids::kWallEnd:
+      case ids::kTrackWallEnd:
         rail.wallstructure = -1;
         break;
-      case ids::kDike:
+      case ids::kTrackDike:
         if (!params.IsEmpty()) rail.dikedirection = params.PopInt(0, true);
         if (!params.IsEmpty()) rail.dikestructure = params.PopInt(0, true);
         break;
-      case ids::kDikeEnd:
+      case ids::kTrackDikeEnd:
         rail.dikestructure = -1;
         break;
       default:
@@ -202,7 +198,7 @@ class TrackChart {
       pendingnote_.clear();
     }
     out_.putstring("</th>");
-    for (int i = 0; i < kRailCount; ++i) WriteRailCells(i, rails_[i]);
+    for (int i = 0; i < ids::kRailCount; ++i) WriteRailCells(i, rails_[i]);
     out_.putstring("</tr>");
   }
 
@@ -229,7 +225,7 @@ class TrackChart {
   }
 
   BufferedFile& out_;
-  std::array<ChartRail, kRailCount> rails_{};
+  std::array<ChartRail, ids::kRailCount> rails_{};
   int chartpos_ = 0;
   bool changed_ = false;
   std::string pendingnote_;
@@ -259,9 +255,9 @@ bool Intermediate2Tech(ProgressSink* progress) {
   chart.WriteHead();
   std::string line;
   while (in.getline(line, kIntermediateLineSize, true)) {
-    int id = LineId(line);
+    int id = ids::LineId(line);
     // Only meta records and command ids -1 to 102 are lines; anything else is skipped unseen.
-    if (id != kMetaRecord && (id < ids::kUntemplated || id >= kCommandCount)) continue;
+    if (id != ids::kMetaRecord && (id < ids::kUntemplated || id >= kCommandCount)) continue;
     Stack params;
     GetParameters(line, &params);
     chart.Apply(id, params);

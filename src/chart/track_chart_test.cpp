@@ -8,10 +8,10 @@
 #include "core/buffered_file.h"
 #include "core/settings.h"
 #include "platform/user_interface.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
 #include "support/temp_folder.h"
-#include "writer/command_ids.h"
 
 namespace korvex {
 namespace {
@@ -22,18 +22,18 @@ struct Line {
   const char* text;
 };
 
-using ids::kDike;
-using ids::kDikeEnd;
-using ids::kPole;
 using ids::kPosition;
-using ids::kRail;
-using ids::kRailEnd;
-using ids::kRailStart;
-using ids::kRailType;
-using ids::kSta;
-using ids::kStation;
-using ids::kWall;
-using ids::kWallEnd;
+using ids::kTrackDike;
+using ids::kTrackDikeEnd;
+using ids::kTrackPole;
+using ids::kTrackRail;
+using ids::kTrackRailEnd;
+using ids::kTrackRailStart;
+using ids::kTrackRailType;
+using ids::kTrackSta;
+using ids::kTrackStation;
+using ids::kTrackWall;
+using ids::kTrackWallEnd;
 
 const std::string kHead =
     "<html><head><style type=text/css>\r\n"
@@ -96,19 +96,19 @@ TEST_F(TrackChartTest, PagesWithoutRows) {
   const NoRowCase cases[] = {
       {"changes only at positions off the 25 m grid",
        {{kPosition, "10"},
-        {kRailStart, "1;2;0;1"},
+        {kTrackRailStart, "1;2;0;1"},
         {kPosition, "30"},
-        {kRail, "1;3"},
+        {kTrackRail, "1;3"},
         {kPosition, "60"}}},
       {"changes after the last position line",
-       {{kPosition, "0"}, {kPosition, "25"}, {kRailStart, "1;2"}, {kWall, "0;0;1"}}},
+       {{kPosition, "0"}, {kPosition, "25"}, {kTrackRailStart, "1;2"}, {kTrackWall, "0;0;1"}}},
       {"rail indexes outside 0 to 15",
        {{kPosition, "0"},
-        {kRailStart, "16;1"},
+        {kTrackRailStart, "16;1"},
         {kPosition, "25"},
-        {kWall, "-1;0;1"},
+        {kTrackWall, "-1;0;1"},
         {kPosition, "50"},
-        {kRailEnd, "99"},
+        {kTrackRailEnd, "99"},
         {kPosition, "75"}}},
       {"empty intermediate file", {}},
   };
@@ -121,9 +121,9 @@ TEST_F(TrackChartTest, PagesWithoutRows) {
 TEST_F(TrackChartTest, RailStartedAtFifty) {
   std::string page = Chart({{kPosition, "0"},
                             {kPosition, "50"},
-                            {kRailStart, "1;3.5;0;2"},
+                            {kTrackRailStart, "1;3.5;0;2"},
                             {kPosition, "75"},
-                            {kRailType, "1;4"},
+                            {kTrackRailType, "1;4"},
                             {kPosition, "100"}});
   EXPECT_EQ(page, Page("<tr><th>50</th>" + kMainRail +
                        "<td></td><td>Tr #1, ty:2, x:3.5, y:0.0</td><td></td>" + Inactive(14) +
@@ -137,9 +137,9 @@ TEST_F(TrackChartTest, RailStartedAtFifty) {
 // whose rail index is out of range.
 TEST_F(TrackChartTest, InvisibleChangesStillGiveARow) {
   std::string page = Chart({{kPosition, "0"},
-                            {kPole, "0;1;0;0"},
+                            {kTrackPole, "0;1;0;0"},
                             {kPosition, "25"},
-                            {kRailType, "40;3"},
+                            {kTrackRailType, "40;3"},
                             {kPosition, "50"}});
   std::string row = kMainRail + Inactive(15) + "</tr>";
   EXPECT_EQ(page, Page("<tr><th>0</th>" + row + "<tr><th>25</th>" + row));
@@ -148,18 +148,18 @@ TEST_F(TrackChartTest, InvisibleChangesStillGiveARow) {
 TEST_F(TrackChartTest, SwitchPairsMoveTheHighlight) {
   std::string page = Chart({
       {kPosition, "400"},
-      {kRailStart, "3;4"},
-      {kMetaRecord, "1;0;3"},  // rail 0 leads on to rail 3 only: rail 0 loses its highlight
+      {kTrackRailStart, "3;4"},
+      {ids::kMetaRecord, "1;0;3"},  // rail 0 leads on to rail 3 only: rail 0 loses its highlight
       {kPosition, "500"},
-      {kRail, "3;4"},
-      {kMetaRecord, "1;0;0"},  // rail 0 goes on and branches to rail 3: both lit
-      {kMetaRecord, "1;0;3"},
+      {kTrackRail, "3;4"},
+      {ids::kMetaRecord, "1;0;0"},  // rail 0 goes on and branches to rail 3: both lit
+      {ids::kMetaRecord, "1;0;3"},
       {kPosition, "600"},
-      {kMetaRecord, "1;3;0"},  // rail 3 rejoins rail 0
+      {ids::kMetaRecord, "1;3;0"},  // rail 3 rejoins rail 0
       {kPosition, "700"},
-      {kRailEnd, "3"},
+      {kTrackRailEnd, "3"},
       {kPosition, "725"},
-      {kRailStart, "3;-4"},
+      {kTrackRailStart, "3;-4"},
       {kPosition, "750"},
   });
   const std::string unlitMain = "<td></td><td>Tr #0, ty:0, x:0.0, y:0.0</td><td></td>";
@@ -177,13 +177,13 @@ TEST_F(TrackChartTest, SwitchPairsMoveTheHighlight) {
 TEST_F(TrackChartTest, LaterStationNamedInNextRowEscaped) {
   std::string page = Chart({
       {kPosition, "110"},
-      {kSta, "First;10.3000;10.3030"},
-      {kStation, "Sant'Anna & <Nord> \"2\";P;T"},
+      {kTrackSta, "First;10.3000;10.3030"},
+      {kTrackStation, "Sant'Anna & <Nord> \"2\";P;T"},
       {kPosition, "120"},  // off the grid: no row, the name waits
       {kPosition, "125"},
-      {kPole, "0"},
+      {kTrackPole, "0"},
       {kPosition, "150"},
-      {kPole, "0"},
+      {kTrackPole, "0"},
       {kPosition, "175"},
   });
   std::string rest = kMainRail + Inactive(15) + "</tr>";
@@ -209,11 +209,11 @@ TEST_F(TrackChartTest, WallsAndDikesByDirection) {
     std::string wall = "0;" + direction + ";4";
     std::string dike = "0;" + direction + ";7";
     std::string page = Chart({{kPosition, "0"},
-                              {kWall, wall.c_str()},
-                              {kDike, dike.c_str()},
+                              {kTrackWall, wall.c_str()},
+                              {kTrackDike, dike.c_str()},
                               {kPosition, "25"},
-                              {kWallEnd, "0"},
-                              {kDikeEnd, "0"},
+                              {kTrackWallEnd, "0"},
+                              {kTrackDikeEnd, "0"},
                               {kPosition, "50"}});
     EXPECT_EQ(page, Page(std::string("<tr><th>0</th><td>") + c.first +
                          "</td><td class=\"path\">Tr #0, ty:0, x:0.0, y:0.0</td><td>" + c.third +

@@ -10,13 +10,12 @@ namespace korvex {
 // track); 7..12 the namespace prefix of a single command, in the same order (id n + 6 belongs to
 // the section of id n); 13 signal bitmap loading; 14..98 commands; 99..102 the simulator's own
 // $chr, $rnd, $sub definition and $sub use (RW column only). Where two patterns can match the
-// same text, the lower id wins.
+// same text, the lower id wins. The ids that code uses by name are in
+// route/command_ids.h.
 inline constexpr int kCommandCount = 103;
 
 // The matcher's result when no pattern of the range matched.
 inline constexpr int kNoMatch = -3;
-// The id of the meta records that cleaning adds to the intermediate form.
-inline constexpr int kMetaRecord = -2;
 
 // Pattern and template texts are at most this long (a slot of 40 with its terminator).
 inline constexpr int kMaxCommandText = 39;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "route/command_ids.h"
 #include "route/command_table.h"
 
 namespace korvex {
@@ -41,7 +42,7 @@ TEST(IntermediateTest, WritesCommandBytePrefixedFieldsAndLineEnd) {
       {25, "1;2", "9!1!2\r\n"},
       {6, nullptr, "&\r\n"},
       {59, "", "[\r\n"},
-      {kMetaRecord, "1;0;3", "\x1e!1!0!3\r\n"},
+      {ids::kMetaRecord, "1;0;3", "\x1e!1!0!3\r\n"},
       {kNoMatch, "1", ""},
       {59, " 1; 2 ,3\t", "[!1!2!3\r\n"},
       {88, "a;", "x!a \r\n"},

@@ -8,27 +8,13 @@
 #include "directives/interpreter.h"
 #include "directives/pre_pass.h"
 #include "platform/files.h"
+#include "route/command_ids.h"
 #include "route/command_matcher.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
 
 namespace korvex {
 namespace {
-
-// Id ranges the scan tries: section headers (RW, before the first one), commands at a ".", and
-// position, headers, prefixes and signal bitmaps anywhere else.
-constexpr int kFirstSection = 1;
-constexpr int kLastSection = 6;
-constexpr int kFirstDotCommand = 14;
-constexpr int kLastLineStart = 13;
-
-constexpr int kTrackSection = 6;  // RW [Railway]
-constexpr int kFolder = 24;       // RW file
-constexpr int kPole = 31;
-constexpr int kSta = 75;
-constexpr int kStation = 76;
-constexpr int kForm = 77;
-constexpr int kHeight = 85;
 
 // An RW height counts above the default rail height of 0.3 that a CSV height includes; a later
 // [Railway] section goes back to that default.
@@ -156,7 +142,8 @@ class RouteScan {
     }
     if (beforeFirstSection_) {
       // An RW route may begin with a free description: nothing is read up to its first header.
-      const int id = GetNextCommand(in_, false, params_, kFirstSection, kLastSection, failures_);
+      const int id =
+          GetNextCommand(in_, false, params_, ids::kFirstSection, ids::kLastSection, failures_);
       if (id != kNoMatch) {
         WriteCommand(out_, id, nullptr);
         beforeFirstSection_ = false;
@@ -165,41 +152,41 @@ class RouteScan {
     }
     if (c == '.') {
       const int id =
-          GetNextCommand(in_, true, params_, kFirstDotCommand, kCommandCount - 1, failures_);
-      if (id == kPole) ReshapePole(params_);
+          GetNextCommand(in_, true, params_, ids::kFirstDotCommand, kCommandCount - 1, failures_);
+      if (id == ids::kStructurePole) ReshapePole(params_);
       WriteCommand(out_, id, &params_);
       return;
     }
-    int id = GetNextCommand(in_, true, params_, 0, kLastLineStart, failures_);
+    int id = GetNextCommand(in_, true, params_, 0, ids::kLastLineStart, failures_);
     if (id != kNoMatch) {
       WriteCommand(out_, id, &params_);
       return;
     }
     id = GetNextCommand(in_, false, params_, 0, kCommandCount - 1, failures_);
     switch (id) {
-      case kPole:
+      case ids::kStructurePole:
         ReshapePole(params_);
         break;
-      case kForm:
+      case ids::kTrackForm:
         ReshapeForm(params_);
         break;
-      case kHeight:
+      case ids::kTrackHeight:
         ReshapeHeight(params_);
         break;
-      case kStation:
+      case ids::kTrackStation:
         ReshapeStation(params_);
-        id = kSta;
+        id = ids::kTrackSta;
         break;
-      case kFolder:
+      case ids::kTrainFolder:
         ReshapeFolder(params_);
         break;
       default:
         break;
     }
     WriteCommand(out_, id, &params_);
-    if (id == kTrackSection) {
+    if (id == ids::kTrackSection) {
       const std::string height = kRwSectionHeight;
-      WriteCommand(out_, kHeight, &height);
+      WriteCommand(out_, ids::kTrackHeight, &height);
     }
   }
 

@@ -9,6 +9,7 @@
 #include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "route/command_ids.h"
 #include "route/intermediate.h"
 #include "transform/meta_records.h"
 #include "transform/path_search.h"
@@ -21,31 +22,14 @@ namespace {
 // Lines are read with their line end; a longer line comes in pieces.
 constexpr int kLineBufferSize = 65534;
 
-constexpr int kPositionId = 0;
-constexpr int kFirstSectionId = 1;
-constexpr int kLastSectionId = 6;
-constexpr int kFirstPrefixId = 7;
-constexpr int kLastPrefixId = 12;
-constexpr int kPrefixToSection = 6;  // a namespace prefix's id minus this is its section
-constexpr int kCommentId = 14;
-constexpr int kDeveloperIdId = 20;
-constexpr int kSignalId = 69;
-constexpr int kSigId = 70;
-constexpr int kStaId = 75;
-constexpr int kStationId = 76;
-
 constexpr int kNoSection = 0;
-
-int LineId(const std::string& line) {
-  return static_cast<unsigned char>(line[0]) - kCommandByteOffset;
-}
 
 int LinePosition(const std::string& line) {
   return SaturatingInt(GetCmdParameter(line, 1));
 }
 
 bool IsRailCommand(int id) {
-  return id >= kRailStartId && id <= kRailEndId;
+  return id >= ids::kTrackRailStart && id <= ids::kTrackRailEnd;
 }
 
 // A signal whose fields 3 and 4 are 0 and -1 takes no part in the signal spacing.
@@ -101,25 +85,25 @@ class IntermediateCleaner {
 void IntermediateCleaner::FirstPass() {
   std::string line;
   while (in.getline(line, kLineBufferSize, true)) {
-    GatherLine(LineId(line), line);
+    GatherLine(ids::LineId(line), line);
     progress.Update(in.getpos());
   }
 }
 
 void IntermediateCleaner::GatherLine(int id, const std::string& line) {
-  if (id == kPositionId) {
+  if (id == ids::kPosition) {
     const int position = LinePosition(line);
     if (position == 0) zeroposition = true;
     if (position == previous) return;
     rails.SwitchEvaluation(previous, pairs);
     previous = position;
-  } else if (id == kSignalId || id == kSigId) {
+  } else if (id == ids::kTrackSignal || id == ids::kTrackSig) {
     if (!IsCountedSignal(line)) return;
     sigstack.push_back(SaturatingInt(static_cast<double>(previous) - lastsignal));
     lastsignal = previous;
   } else if (IsRailCommand(id)) {
     rails.RailUpdate(id, line);
-  } else if (id == kStaId || id == kStationId) {
+  } else if (id == ids::kTrackSta || id == ids::kTrackStation) {
     RecordStation(line);
   }
 }
@@ -157,23 +141,23 @@ void IntermediateCleaner::BetweenPasses() {
 void IntermediateCleaner::SecondPass() {
   std::string line;
   while (in.getline(line, kLineBufferSize, true)) {
-    CleanLine(LineId(line), line);
+    CleanLine(ids::LineId(line), line);
     progress.Update(in.getpos());
   }
 }
 
 void IntermediateCleaner::CleanLine(int id, const std::string& line) {
-  if (id >= kFirstSectionId && id <= kLastSectionId) {
+  if (id >= ids::kFirstSection && id <= ids::kLastSection) {
     current = id;
     pending = id;
     return;
   }
-  if (id >= kFirstPrefixId && id <= kLastPrefixId) {
-    pending = id - kPrefixToSection;
+  if (id >= ids::kFirstPrefix && id <= ids::kLastPrefix) {
+    pending = id - ids::kPrefixToSection;
     return;
   }
-  if (id == kCommentId || id == kDeveloperIdId) return;
-  if (id == kPositionId) {
+  if (id == ids::kRouteComment || id == ids::kRouteDeveloperId) return;
+  if (id == ids::kPosition) {
     const int position = LinePosition(line);
     if (position == previous) return;
     if (global.showerrors && previous > position) {
@@ -185,7 +169,7 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
     }
     WriteStationLeg(position);
     previous = position;
-  } else if ((id == kSignalId || id == kSigId) && IsCountedSignal(line)) {
+  } else if ((id == ids::kTrackSignal || id == ids::kTrackSig) && IsCountedSignal(line)) {
     WriteSignalDistanceRecord(&out, sigindex < sigstack.size() ? sigstack[sigindex++] : 0);
   }
   WriteLine(line);

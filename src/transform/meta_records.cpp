@@ -4,16 +4,12 @@
 #include <string>
 
 #include "core/text.h"
-#include "route/command_table.h"
+#include "route/command_ids.h"
 #include "route/intermediate.h"
 
 namespace korvex {
 
 namespace {
-
-constexpr int kSignalDistanceKind = 0;
-constexpr int kPathKind = 1;
-constexpr int kStationLegKind = 3;
 
 // A meta record of the given numbers, separated by ";".
 void WriteMetaRecord(BufferedFile* out, std::initializer_list<int> numbers) {
@@ -22,21 +18,21 @@ void WriteMetaRecord(BufferedFile* out, std::initializer_list<int> numbers) {
     if (!fields.empty()) fields += ';';
     fields += FormatInt(number);
   }
-  WriteCommand(out, kMetaRecord, &fields);
+  WriteCommand(out, ids::kMetaRecord, &fields);
 }
 
 }  // namespace
 
 void WriteSignalDistanceRecord(BufferedFile* out, int distance) {
-  WriteMetaRecord(out, {kSignalDistanceKind, distance});
+  WriteMetaRecord(out, {ids::kSignalDistanceRecord, distance});
 }
 
 void WritePathRecord(BufferedFile* out, int starttrk, int alongtrk) {
-  WriteMetaRecord(out, {kPathKind, starttrk, alongtrk});
+  WriteMetaRecord(out, {ids::kPathRecord, starttrk, alongtrk});
 }
 
 void WriteStationLegRecord(BufferedFile* out, int departure, int nextposition, int duration) {
-  WriteMetaRecord(out, {kStationLegKind, departure, nextposition, duration});
+  WriteMetaRecord(out, {ids::kStationLegRecord, departure, nextposition, duration});
 }
 
 }  // namespace korvex

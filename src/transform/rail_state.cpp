@@ -29,7 +29,9 @@ bool IsAtGroundLevel(float y) {
 }
 
 RailState::RailState() {
-  for (int i = 0; i < kRailCount; ++i) track[i].y = kInitialHeightPerRail * static_cast<float>(i);
+  for (int i = 0; i < ids::kRailCount; ++i) {
+    track[i].y = kInitialHeightPerRail * static_cast<float>(i);
+  }
   track[0].active = true;
 }
 
@@ -37,7 +39,7 @@ void RailState::RailUpdate(int id, const std::string& line) {
   Stack fields;
   GetParameters(line, &fields);
   const int r = fields.PopInt(-1, true);
-  if (r < 1 || r >= kRailCount) return;
+  if (r < 1 || r >= ids::kRailCount) return;
   Rail& rail = track[r];
   float old = rail.x;
   rail.x = fields.PopFloat(rail.x, true);
@@ -45,17 +47,17 @@ void RailState::RailUpdate(int id, const std::string& line) {
   t_pos.push_back(rail.x);
   t_index.push_back(r);
   // Continuing a rail that does not exist starts it.
-  const int c = (id == kRailId && !rail.active) ? kRailStartId : id;
+  const int c = (id == ids::kTrackRail && !rail.active) ? ids::kTrackRailStart : id;
   t_cmd.push_back(c);
   rail.active = true;
   rail.touched = true;
   rail.ending = false;
-  if (c == kRailStartId) {
+  if (c == ids::kTrackRailStart) {
     old = rail.x;
     prevtturn[r] = 0;
   }
   const float change = rail.x - old;
-  if (c == kRailEndId || !IsAtGroundLevel(rail.y) ||
+  if (c == ids::kTrackRailEnd || !IsAtGroundLevel(rail.y) ||
       std::fabs(static_cast<double>(change - prevtturn[r])) > kMaxTurnChange) {
     rail.ending = true;
     rail.active = false;
@@ -66,12 +68,12 @@ void RailState::RailUpdate(int id, const std::string& line) {
 void RailState::SwitchEvaluation(int position, SwitchPairs& pairs) {
   if (t_pos.empty()) return;
   // Rails without a command in the block take part with their present offset.
-  for (int i = 0; i < kRailCount; ++i) {
+  for (int i = 0; i < ids::kRailCount; ++i) {
     const Rail& rail = track[i];
     if (rail.active && !rail.touched && IsAtGroundLevel(rail.y)) {
       t_pos.push_back(rail.x);
       t_index.push_back(i);
-      t_cmd.push_back(kRailId);
+      t_cmd.push_back(ids::kTrackRail);
     }
   }
   // Entries are paired most recent first. Every entry pairs with itself, so a continuing rail
@@ -79,15 +81,16 @@ void RailState::SwitchEvaluation(int position, SwitchPairs& pairs) {
   // entered.
   const int n = static_cast<int>(t_pos.size());
   for (int a = n - 1; a >= 0; --a) {
-    if (t_cmd[a] == kRailStartId || !IsAtGroundLevel(track[t_index[a]].y)) continue;
+    if (t_cmd[a] == ids::kTrackRailStart || !IsAtGroundLevel(track[t_index[a]].y)) continue;
     for (int b = n - 1; b >= 0; --b) {
-      if (t_pos[b] != t_pos[a] || t_cmd[b] == kRailEndId || !IsAtGroundLevel(track[t_index[b]].y)) {
+      if (t_pos[b] != t_pos[a] || t_cmd[b] == ids::kTrackRailEnd ||
+          !IsAtGroundLevel(track[t_index[b]].y)) {
         continue;
       }
       pairs.Append(position, t_index[a], t_index[b]);
     }
   }
-  for (int i = 0; i < kRailCount; ++i) {
+  for (int i = 0; i < ids::kRailCount; ++i) {
     Rail& rail = track[i];
     rail.touched = false;
     if (rail.ending) {

@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "route/command_ids.h"
+
 namespace korvex {
-
-inline constexpr int kRailCount = 16;
-
-// Command ids of the rail commands.
-inline constexpr int kRailStartId = 59;
-inline constexpr int kRailId = 60;
-inline constexpr int kRailEndId = 61;
 
 // One rail as the first cleaning pass follows it.
 struct Rail {
@@ -45,8 +40,8 @@ class RailState {
  public:
   RailState();
 
-  // A rail command (id 59, 60 or 61) of the current block, given as its intermediate line.
-  // Commands for rail 0 or for a rail outside 1 to 15 are ignored.
+  // A rail command (railstart, rail or railend) of the current block, given as its intermediate
+  // line. Commands for rail 0 or for a rail outside 1 to 15 are ignored.
   void RailUpdate(int id, const std::string& line);
 
   // At a new track position: records which rails touch at position, the position the block
@@ -55,12 +50,12 @@ class RailState {
   void SwitchEvaluation(int position, SwitchPairs& pairs);
 
  private:
-  std::array<Rail, kRailCount> track;
-  std::array<float, kRailCount> prevtturn{};  // change of x at the rail's previous command
+  std::array<Rail, ids::kRailCount> track;
+  std::array<float, ids::kRailCount> prevtturn{};  // change of x at the rail's previous command
   // The current block's rail entries, filled together.
   std::vector<float> t_pos;  // the rail's x after the command
   std::vector<int> t_index;  // rail number
-  std::vector<int> t_cmd;    // 59 start, 60 continue, 61 end
+  std::vector<int> t_cmd;    // the command's id
 };
 
 }  // namespace korvex

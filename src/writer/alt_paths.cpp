@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "platform/random.h"
-#include "writer/command_ids.h"
+#include "route/command_ids.h"
 #include "writer/look_ahead.h"
 #include "writer/template_expansion.h"
 
@@ -17,19 +17,19 @@ constexpr int kPercent = 100;
 // Writes the wall, dike and pole of a rail record again under the output index given.
 void WriteSideStructures(BufferedFile* out, const Track& track, int index) {
   if (track.wallstructure == -1) {
-    WriteValues(out, ids::kWallEnd, index);
+    WriteValues(out, ids::kTrackWallEnd, index);
   } else {
-    WriteValues(out, ids::kWall, index, track.walldirection, track.wallstructure);
+    WriteValues(out, ids::kTrackWall, index, track.walldirection, track.wallstructure);
   }
   if (track.dikestructure == -1) {
-    WriteValues(out, ids::kDikeEnd, index);
+    WriteValues(out, ids::kTrackDikeEnd, index);
   } else {
-    WriteValues(out, ids::kDike, index, track.dikedirection, track.dikestructure);
+    WriteValues(out, ids::kTrackDike, index, track.dikedirection, track.dikestructure);
   }
   if (track.polestructure == -1) {
-    WriteValues(out, ids::kPoleEnd, index);
+    WriteValues(out, ids::kTrackPoleEnd, index);
   } else {
-    WriteValues(out, ids::kPole, index, track.poleadditional, track.poledirection,
+    WriteValues(out, ids::kTrackPole, index, track.poleadditional, track.poledirection,
                 track.poleinterval, track.polestructure);
   }
 }
@@ -41,10 +41,10 @@ void EnterSideRail(RunState& s) {
   Track& side = s.track[s.curtrk];
   const Track& previous = s.track[s.prevtrk];
   GetTrk(s.input, side, s.curtrk, false, false);
-  WriteValues(out, ids::kRailEnd, s.curtrk, side.x - previous.x, side.y - previous.y);
+  WriteValues(out, ids::kTrackRailEnd, s.curtrk, side.x - previous.x, side.y - previous.y);
   GetTrk(s.input, s.track[0], 0, true, false);
   GetTrk(s.input, side, s.curtrk, true, false);
-  WriteValues(out, ids::kRailStart, s.curtrk, -side.x, -side.y, s.track[0].railtype);
+  WriteValues(out, ids::kTrackRailStart, s.curtrk, -side.x, -side.y, s.track[0].railtype);
   side.touched = true;
 }
 
@@ -53,12 +53,12 @@ void EnterSideRail(RunState& s) {
 void LeaveSideRail(RunState& s) {
   BufferedFile* out = s.output;
   Track& left = s.track[s.prevtrk];
-  WriteValues(out, ids::kRailEnd, s.prevtrk, -left.x, -left.y);
-  if (GetTrk(s.input, left, s.prevtrk, true, false) == ids::kRailEnd) {
+  WriteValues(out, ids::kTrackRailEnd, s.prevtrk, -left.x, -left.y);
+  if (GetTrk(s.input, left, s.prevtrk, true, false) == ids::kTrackRailEnd) {
     left.active = false;
   } else {
     const Track& current = s.track[s.curtrk];
-    WriteValues(out, ids::kRailStart, s.prevtrk, left.x - current.x, left.y - current.y,
+    WriteValues(out, ids::kTrackRailStart, s.prevtrk, left.x - current.x, left.y - current.y,
                 left.railtype);
   }
   left.touched = true;
@@ -71,7 +71,7 @@ void TakePathDecision(RunState& s) {
   bool canstay = false;
   while (!s.candidates.IsEmpty()) {
     int rail = s.candidates.PopInt(-1, true);
-    if (rail == s.curtrk || rail < 0 || rail >= kTrackCount) {
+    if (rail == s.curtrk || rail < 0 || rail >= ids::kRailCount) {
       canstay = true;
     } else {
       changes.push_back(rail);
@@ -94,25 +94,25 @@ void TakePathDecision(RunState& s) {
 
 void SplitPositionStep(RunState& s) {
   if (s.curtrk == 0 && s.prevtrk == 0) return;
-  if (static_cast<long long>(s.pos) - s.prevpos <= kPathBlock) return;
+  if (static_cast<long long>(s.pos) - s.prevpos <= ids::kBlockLength) return;
   s.pendingpos = s.pos;
   if (s.curtrk != 0) {
-    s.pos = (s.pos - 1) / kPathBlock * kPathBlock;
+    s.pos = (s.pos - 1) / ids::kBlockLength * ids::kBlockLength;
   } else {
-    s.pos = (s.prevpos + kPathBlock) / kPathBlock * kPathBlock;
+    s.pos = (s.prevpos + ids::kBlockLength) / ids::kBlockLength * ids::kBlockLength;
   }
   s.input->lineback();
 }
 
 void CompleteBlock(RunState& s) {
   const Track& path = s.track[s.curtrk];
-  for (int i = 1; i < kTrackCount; ++i) {
+  for (int i = 1; i < ids::kRailCount; ++i) {
     const Track& rail = s.track[i];
     if (i == s.curtrk || !rail.active || rail.touched) continue;
-    WriteValues(s.output, ids::kRail, i, rail.x - path.x, rail.y - path.y, rail.railtype);
+    WriteValues(s.output, ids::kTrackRail, i, rail.x - path.x, rail.y - path.y, rail.railtype);
   }
-  WriteValues(s.output, ids::kRailType, 0, path.railtype);
-  if (!path.touched) WriteValues(s.output, ids::kRailType, s.curtrk, s.track[0].railtype);
+  WriteValues(s.output, ids::kTrackRailType, 0, path.railtype);
+  if (!path.touched) WriteValues(s.output, ids::kTrackRailType, s.curtrk, s.track[0].railtype);
 }
 
 }  // namespace korvex

@@ -1,13 +1,11 @@
 #include "writer/look_ahead.h"
 
+#include "route/command_ids.h"
 #include "route/intermediate.h"
-#include "writer/command_ids.h"
 
 namespace korvex {
 
 namespace {
-
-constexpr int kNoCommand = -100;  // the id of an empty line
 
 // Empties the line just read, leaving its line feed.
 void RemoveLineJustRead(BufferedFile* file) {
@@ -17,24 +15,19 @@ void RemoveLineJustRead(BufferedFile* file) {
 
 }  // namespace
 
-int LineId(const std::string& line) {
-  if (line.empty()) return kNoCommand;
-  return static_cast<unsigned char>(line[0]) - kCommandByteOffset;
-}
-
 int GetTrk(BufferedFile* file, Track& track, int rail, bool all, bool remove) {
   int start = file->getpos();
   int result = -1;
   std::string line;
   while (file->getline(line, kIntermediateLineSize, true)) {
-    int id = LineId(line);
+    int id = ids::LineId(line);
     if (id == ids::kPosition) break;
-    if (id < ids::kRailStart || id > ids::kRailType) continue;
+    if (id < ids::kTrackRailStart || id > ids::kTrackRailType) continue;
     Stack params;
     GetParameters(line, &params);
     if (params.IsEmpty() || params.PopInt(-1, true) != rail) continue;
-    if (params.IsEmpty() && id != ids::kRailEnd) continue;
-    if (id == ids::kRailType) {
+    if (params.IsEmpty() && id != ids::kTrackRailEnd) continue;
+    if (id == ids::kTrackRailType) {
       track.railtype = params.PopInt(track.railtype, true);
     } else {
       track.x = params.PopFloat(track.x, true);
@@ -43,7 +36,7 @@ int GetTrk(BufferedFile* file, Track& track, int rail, bool all, bool remove) {
     }
     result = id;
     if (remove) RemoveLineJustRead(file);
-    if (!all && id != ids::kRailType) break;
+    if (!all && id != ids::kTrackRailType) break;
   }
   file->setpos(start, 0);
   return result;
@@ -55,7 +48,7 @@ bool GetCmd(BufferedFile* file, Stack* out, int id, bool all, bool remove, int f
   Stack collected;
   std::string line;
   while (file->getline(line, kIntermediateLineSize, true)) {
-    int lineid = LineId(line);
+    int lineid = ids::LineId(line);
     if (lineid == ids::kPosition) break;
     if (lineid != id) continue;
     Stack params;

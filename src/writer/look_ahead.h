@@ -12,10 +12,6 @@ namespace korvex {
 // most 65,532 characters.
 inline constexpr int kIntermediateLineSize = 65534;
 
-// The command id of an intermediate line: its type character, taken unsigned, minus 32. An empty
-// line gives a value outside every range of ids.
-int LineId(const std::string& line);
-
 // Reads the position of rail from the lines that follow, up to the next position command (the
 // position group), into track. With all false the first railstart, rail or railend command of that
 // rail ends the search (railtype commands before it still apply); with all true the last one

@@ -18,14 +18,6 @@ BufferedFile AfterFirstLine(const std::vector<IntermediateLine>& lines) {
   return file;
 }
 
-TEST(LookAheadTest, LineIdIsTheUnsignedTypeCharacterLess32) {
-  EXPECT_EQ(LineId(" $1000\r\n"), 0);
-  EXPECT_EQ(LineId("\x1e!1\r\n"), -2);
-  EXPECT_EQ(LineId("\x86\r\n"), 102);
-  EXPECT_LT(LineId("\n"), -2);
-  EXPECT_LT(LineId(""), -2);
-}
-
 TEST(LookAheadTest, GetTrkReadsTheRailsPositionFromThePositionGroup) {
   const std::vector<IntermediateLine> lines = {
       {0, "100"},        {62, "2;7"}, {60, "2;3.5;0.5"}, {59, "1;9"},

@@ -6,8 +6,8 @@
 
 #include "core/settings.h"
 #include "core/text.h"
+#include "route/command_ids.h"
 #include "route/intermediate.h"
-#include "writer/command_ids.h"
 #include "writer/look_ahead.h"
 #include "writer/template_expansion.h"
 
@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kTiltingCantFactor = 500000;
 constexpr int kMaxTiltingCant = 140;
-constexpr double kHalfBlock = 12.5;
-constexpr double kFullBlock = 25.0;
+constexpr double kFullBlock = ids::kBlockLength;
+constexpr double kHalfBlock = kFullBlock / 2;
 // A turn at least this steep at a change of path is shown with turnout markers.
 constexpr float kTurnoutSlope = 0.01f;
 constexpr int kTurnoutMarkerDistance = 800;
@@ -52,11 +52,11 @@ void WriteTurnoutMarkers(RunState& s, float turn) {
   WriteHeldBackMarkers(s, static_cast<long long>(s.pos) - kMarkerClearance);
   if (static_cast<long long>(s.pos) - kTurnoutMarkerDistance > 0) {
     WriteValues(out, ids::kPosition, s.pos - kTurnoutMarkerDistance);
-    WriteValues(out, ids::kMarker, turn < 0 ? kTurnoutMarker3 : kTurnoutMarker4,
+    WriteValues(out, ids::kTrackMarker, turn < 0 ? kTurnoutMarker3 : kTurnoutMarker4,
                 kTurnoutMarkerDistance);
     WriteValues(out, ids::kPosition, s.pos);
   }
-  WriteValues(out, ids::kMarker, turn < 0 ? kTurnoutMarker : kTurnoutMarker2,
+  WriteValues(out, ids::kTrackMarker, turn < 0 ? kTurnoutMarker : kTurnoutMarker2,
               kTurnoutMarkerDistance);
 }
 
@@ -65,11 +65,11 @@ void WriteTurnoutMarkers(RunState& s, float turn) {
 void WriteTurn(RunState& s, float change) {
   float turn = change;
   Stack turns;
-  if (GetCmd(s.input, &turns, ids::kTurn, false, true, -1) && turns.Size() == 1) {
+  if (GetCmd(s.input, &turns, ids::kTrackTurn, false, true, -1) && turns.Size() == 1) {
     turn = turn + turns.PopFloat(0, true);
   }
   Stack curve;
-  bool found = GetCmd(s.input, &curve, ids::kCurve, false, true, -1);
+  bool found = GetCmd(s.input, &curve, ids::kTrackCurve, false, true, -1);
   if (found && !curve.IsEmpty()) {
     int radius = curve.PopInt(0, true);
     if (s.curveradius != 0) {
@@ -81,10 +81,10 @@ void WriteTurn(RunState& s, float change) {
   } else if (!found && s.curveradius != 0) {
     turn = static_cast<float>(turn + BlockTurn(PathRadius(s, s.curveradius)));
   }
-  if (turn != 0) WriteValues(s.output, ids::kTurn, turn);
+  if (turn != 0) WriteValues(s.output, ids::kTrackTurn, turn);
   if (std::fabs(turn) >= kTurnoutSlope && s.switched) WriteTurnoutMarkers(s, turn);
   if (s.turn != 0) {
-    WriteValues(s.output, ids::kCurve, 0, 0);
+    WriteValues(s.output, ids::kTrackCurve, 0, 0);
     s.curving = true;
   }
   s.lastturn = s.turn;
@@ -124,7 +124,7 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
   int p = pos;
   // 0: railA not seen yet; 1: railA seen; 2: the next block reached; 3: railB seen there.
   int state = 0;
-  long long nextblock = static_cast<long long>(pos) + kPathBlock;
+  long long nextblock = static_cast<long long>(pos) + ids::kBlockLength;
   // The start of the block the reading has come to: this block, then the next one once its
   // boundary is read. A position before it means the route lays a stretch again (a repeat
   // section or an inserted file sets the positions back): what follows is not the course of
@@ -135,19 +135,19 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
   std::string line;
   // Once railB's offset in the next block is known, nothing further can change the slope.
   while (state != 3 && file->getline(line, kIntermediateLineSize, true)) {
-    int id = LineId(line);
+    int id = ids::LineId(line);
     if (id == ids::kPosition) {
       Stack params;
       GetParameters(line, &params);
       p = params.PopInt(p, true);
       if (p < blockstart) break;
-      if (p % kPathBlock != 0) continue;
+      if (p % ids::kBlockLength != 0) continue;
       blockstart = p;
       if (p >= nextblock && state <= 1) state = 2;
       if (p > nextblock) break;
       continue;
     }
-    if (id < ids::kRailStart || id > ids::kRailEnd) continue;
+    if (id < ids::kTrackRailStart || id > ids::kTrackRailEnd) continue;
     Stack params;
     GetParameters(line, &params);
     if (params.IsEmpty()) continue;
@@ -163,7 +163,7 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
     }
   }
   file->setpos(start, 0);
-  turn = (xb - xa) / kPathBlock;
+  turn = (xb - xa) / ids::kBlockLength;
 }
 
 void WriteBlockGeometry(RunState& s) {
@@ -172,7 +172,7 @@ void WriteBlockGeometry(RunState& s) {
     GetTrk(s.input, s.track[s.curtrk], s.curtrk, true, false);
     // The group's first railtype command for rail 0 gives the main rail's type.
     Stack railtype;
-    GetCmd(s.input, &railtype, ids::kRailType, false, false, 0);
+    GetCmd(s.input, &railtype, ids::kTrackRailType, false, false, 0);
     if (railtype.Size() == 2) {
       railtype.Pop(true);
       s.track[0].railtype = railtype.PopInt(0, true);
@@ -183,9 +183,9 @@ void WriteBlockGeometry(RunState& s) {
     WriteTurn(s, change);
   } else if (s.turn == 0 && s.curving) {
     Stack curve;
-    if (!GetCmd(s.input, &curve, ids::kCurve, false, false, -1)) {
+    if (!GetCmd(s.input, &curve, ids::kTrackCurve, false, false, -1)) {
       int radius = s.curveradius == 0 ? 0 : PathRadius(s, s.curveradius);
-      WriteValues(s.output, ids::kCurve, radius, s.curvecant);
+      WriteValues(s.output, ids::kTrackCurve, radius, s.curvecant);
     }
     s.curving = false;
   }
@@ -200,7 +200,7 @@ void WriteHeldBackMarkers(RunState& s, long long droppedafter) {
     int distance = s.markers.PopInt(0, true);
     if (position > droppedafter) continue;
     WriteValues(s.output, ids::kPosition, position);
-    WriteValues(s.output, ids::kMarker, file, distance);
+    WriteValues(s.output, ids::kTrackMarker, file, distance);
   }
 }
 

@@ -18,9 +18,9 @@ inline constexpr const char* kTurnoutMarker4 = "KVX\\objs\\turnout4.gif";
 // less the path's offset from the main rail in whole metres.
 int PathRadius(const RunState& state, int radius);
 
-// curve (64): the tilting rule on the cant, the radius taken along the path. Always written.
+// curve: the tilting rule on the cant, the radius taken along the path. Always written.
 bool HandleCurve(RunState& state, Stack& params);
-// marker (84): held back while alternative paths are enabled (not written now), else written.
+// marker: held back while alternative paths are enabled (not written now), else written.
 bool HandleMarker(RunState& state, Stack& params);
 
 // The lateral slope of the path from rail railA in the block that begins at pos to rail railB in

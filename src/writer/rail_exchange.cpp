@@ -5,8 +5,8 @@
 
 #include "core/settings.h"
 #include "core/text.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
-#include "writer/command_ids.h"
 #include "writer/template_expansion.h"
 
 namespace korvex {
@@ -18,7 +18,7 @@ constexpr int kDefaultPoleInterval = 50;
 constexpr float kOnPathDistance = 1.0f;
 
 bool IsRailIndex(int i) {
-  return i >= 0 && i < kTrackCount;
+  return i >= 0 && i < ids::kRailCount;
 }
 
 bool IsDigit(char c) {
@@ -61,7 +61,7 @@ bool HandleRail(RunState& s, int id, Stack& params) {
     x -= s.track[s.curtrk].x;
   }
   PutBack(params, i, x, y, type);
-  rail.active = id != ids::kRailEnd;
+  rail.active = id != ids::kTrackRailEnd;
   rail.touched = true;
   // A change of path has written these two rails itself in this block.
   if (i == s.curtrk || i == s.prevtrk) return !s.switched;
@@ -87,7 +87,7 @@ bool HandleSideStructure(RunState& s, int id, Stack& params) {
   Track& rail = s.track[i];
   int index = ExchangeIndex(s, i);
   switch (id) {
-    case ids::kPole:
+    case ids::kTrackPole:
       rail.poleadditional = params.PopInt(0, true);
       rail.poledirection = params.PopInt(0, true);
       rail.poleinterval = params.PopInt(kDefaultPoleInterval, true);
@@ -95,21 +95,21 @@ bool HandleSideStructure(RunState& s, int id, Stack& params) {
       PutBack(params, index, rail.poleadditional, rail.poledirection, rail.poleinterval,
               rail.polestructure);
       break;
-    case ids::kWall:
+    case ids::kTrackWall:
       rail.walldirection = params.PopInt(0, true);
       rail.wallstructure = params.PopInt(0, true);
       PutBack(params, index, rail.walldirection, rail.wallstructure);
       break;
-    case ids::kDike:
+    case ids::kTrackDike:
       rail.dikedirection = params.PopInt(0, true);
       rail.dikestructure = params.PopInt(0, true);
       PutBack(params, index, rail.dikedirection, rail.dikestructure);
       break;
-    case ids::kPoleEnd:
+    case ids::kTrackPoleEnd:
       rail.polestructure = -1;
       PutBack(params, index);
       break;
-    case ids::kWallEnd:
+    case ids::kTrackWallEnd:
       rail.wallstructure = -1;
       PutBack(params, index);
       break;

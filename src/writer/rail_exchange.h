@@ -13,23 +13,23 @@ int ExchangeIndex(const RunState& state, int i);
 // filled with their defaults, numbers in the writer's text forms) and returns whether the
 // command is written.
 
-// railstart, rail, railend (id 59, 60, 61): the rail record, written at its offset from the
-// rail the path follows; the rail the path follows is written where the route's main rail lies.
+// railstart, rail, railend: the rail record, written at its offset from the rail the path
+// follows; the rail the path follows is written where the route's main rail lies.
 bool HandleRail(RunState& state, int id, Stack& params);
-// railtype (62).
+// railtype.
 bool HandleRailType(RunState& state, Stack& params);
-// pole, poleend, wall, wallend, dike, dikeend (78 to 83): recorded per rail, written under the
-// exchanged index.
+// pole, poleend, wall, wallend, dike, dikeend: recorded per rail, written under the exchanged
+// index.
 bool HandleSideStructure(RunState& state, int id, Stack& params);
-// freeobj (88): under the exchanged index; trains standing on the path are left, removed or
+// freeobj: under the exchanged index; trains standing on the path are left, removed or
 // relocated as altpathtrains says.
 bool HandleFreeObj(RunState& state, Stack& params);
-// form and crack (77, 87): the exchanged rail indexes, in ascending order.
+// form and crack: the exchanged rail indexes, in ascending order.
 bool HandleFormOrCrack(RunState& state, Stack& params);
-// doppler (91): placed relative to the record of rail 0.
+// doppler: placed relative to the record of rail 0.
 bool HandleDoppler(RunState& state, Stack& params);
-// The free-object structure definition (55): file names lower-cased, and an index whose file
-// name looks like a train is marked as one.
+// The free-object structure definition: file names lower-cased, and an index whose file name
+// looks like a train is marked as one.
 bool HandleStructureFreeObj(RunState& state, Stack& params);
 
 }  // namespace korvex

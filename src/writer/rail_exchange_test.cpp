@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "writer/command_ids.h"
+#include "route/command_ids.h"
 #include "writer/writer_test_fixture.h"
 
 namespace korvex {
@@ -35,22 +35,22 @@ RunState OnRail(int curtrk) {
 
 TEST_F(RailExchangeTest, RailCommandsAreWrittenFromTheRailOfThePath) {
   const RailCase cases[] = {
-      {0, ids::kRailStart, {"16", "1", "2", "3"}, {"16", "1", "2", "3"}},
-      {0, ids::kRail, {"-1", "x"}, {"-1", "x"}},
+      {0, ids::kTrackRailStart, {"16", "1", "2", "3"}, {"16", "1", "2", "3"}},
+      {0, ids::kTrackRail, {"-1", "x"}, {"-1", "x"}},
       // The rail the path follows is written with its offset negated and the main rail's type.
-      {0, ids::kRail, {"0", "2", "0.5", "7"}, {"0", "-2.000000", "0.500000", "3"}},
-      {0, ids::kRail, {"0", "0"}, {"0", "-0.000000", "0.000000", "3"}},
-      {2, ids::kRailStart, {"1", "2", "0", "4", "extra"}, {"1", "-1.800000", "0.000000", "4"}},
-      {2, ids::kRailEnd, {"1"}, {"1", "-3.800000", "0.000000", "0"}},
-      {0, ids::kRailType, {"1", "5", "x"}, {"1", "5"}},
-      {0, ids::kRailType, {"20", "5"}, {"20", "5"}},
+      {0, ids::kTrackRail, {"0", "2", "0.5", "7"}, {"0", "-2.000000", "0.500000", "3"}},
+      {0, ids::kTrackRail, {"0", "0"}, {"0", "-0.000000", "0.000000", "3"}},
+      {2, ids::kTrackRailStart, {"1", "2", "0", "4", "extra"}, {"1", "-1.800000", "0.000000", "4"}},
+      {2, ids::kTrackRailEnd, {"1"}, {"1", "-3.800000", "0.000000", "0"}},
+      {0, ids::kTrackRailType, {"1", "5", "x"}, {"1", "5"}},
+      {0, ids::kTrackRailType, {"20", "5"}, {"20", "5"}},
   };
   for (const RailCase& c : cases) {
     SCOPED_TRACE(c.given[0]);
     RunState state = OnRail(c.curtrk);
     Stack params = Parameters(c.given);
-    bool written =
-        c.id == ids::kRailType ? HandleRailType(state, params) : HandleRail(state, c.id, params);
+    bool written = c.id == ids::kTrackRailType ? HandleRailType(state, params)
+                                               : HandleRail(state, c.id, params);
     EXPECT_TRUE(written);
     EXPECT_EQ(Texts(params), c.written);
   }
@@ -59,18 +59,18 @@ TEST_F(RailExchangeTest, RailCommandsAreWrittenFromTheRailOfThePath) {
 TEST_F(RailExchangeTest, RailRecordsFollowTheRoute) {
   RunState state = OnRail(2);
   Stack start = Parameters({"1", "2", "0.5", "4"});
-  HandleRail(state, ids::kRailStart, start);
+  HandleRail(state, ids::kTrackRailStart, start);
   EXPECT_EQ(state.track[1].x, 2);
   EXPECT_EQ(state.track[1].y, 0.5f);
   EXPECT_EQ(state.track[1].railtype, 4);
   EXPECT_TRUE(state.track[1].active);
   EXPECT_TRUE(state.track[1].touched);
   Stack end = Parameters({"1"});
-  HandleRail(state, ids::kRailEnd, end);
+  HandleRail(state, ids::kTrackRailEnd, end);
   EXPECT_FALSE(state.track[1].active);
   // The rail the path follows keeps its record.
   Stack path = Parameters({"2", "9"});
-  HandleRail(state, ids::kRail, path);
+  HandleRail(state, ids::kTrackRail, path);
   EXPECT_EQ(state.track[2].x, 3.8f);
 }
 
@@ -80,10 +80,10 @@ TEST_F(RailExchangeTest, AChangeOfPathHasWrittenItsOwnRailsInThisBlock) {
   state.switched = true;
   for (int rail : {1, 2}) {
     Stack params = Parameters({std::to_string(rail), "1"});
-    EXPECT_FALSE(HandleRail(state, ids::kRail, params));
+    EXPECT_FALSE(HandleRail(state, ids::kTrackRail, params));
   }
   Stack other = Parameters({"4", "1"});
-  EXPECT_TRUE(HandleRail(state, ids::kRail, other));
+  EXPECT_TRUE(HandleRail(state, ids::kTrackRail, other));
   // Off the main path, a railtype is written only for a rail repositioned in this block.
   Stack untouched = Parameters({"5", "1"});
   EXPECT_FALSE(HandleRailType(state, untouched));
@@ -93,13 +93,16 @@ TEST_F(RailExchangeTest, AChangeOfPathHasWrittenItsOwnRailsInThisBlock) {
 
 TEST_F(RailExchangeTest, SideStructuresAreRecordedAndWrittenUnderTheExchangedIndex) {
   const RailCase cases[] = {
-      {0, ids::kPole, {"1"}, {"1", "0", "0", "50", "0"}},
-      {3, ids::kPole, {"0", "1", "2", "25", "4", "extra"}, {"3", "1", "2", "25", "4", "extra"}},
-      {3, ids::kPoleEnd, {"3"}, {"0"}},
-      {3, ids::kWall, {"1", "-1"}, {"1", "-1", "0"}},
-      {3, ids::kWallEnd, {"0"}, {"3"}},
-      {3, ids::kDike, {"3", "1", "7"}, {"0", "1", "7"}},
-      {3, ids::kDikeEnd, {"17"}, {"17"}},
+      {0, ids::kTrackPole, {"1"}, {"1", "0", "0", "50", "0"}},
+      {3,
+       ids::kTrackPole,
+       {"0", "1", "2", "25", "4", "extra"},
+       {"3", "1", "2", "25", "4", "extra"}},
+      {3, ids::kTrackPoleEnd, {"3"}, {"0"}},
+      {3, ids::kTrackWall, {"1", "-1"}, {"1", "-1", "0"}},
+      {3, ids::kTrackWallEnd, {"0"}, {"3"}},
+      {3, ids::kTrackDike, {"3", "1", "7"}, {"0", "1", "7"}},
+      {3, ids::kTrackDikeEnd, {"17"}, {"17"}},
   };
   for (const RailCase& c : cases) {
     RunState state = OnRail(c.curtrk);
@@ -109,22 +112,22 @@ TEST_F(RailExchangeTest, SideStructuresAreRecordedAndWrittenUnderTheExchangedInd
   }
   RunState state;
   Stack pole = Parameters({"2", "1", "-1", "25", "6"});
-  HandleSideStructure(state, ids::kPole, pole);
+  HandleSideStructure(state, ids::kTrackPole, pole);
   EXPECT_EQ(state.track[2].polestructure, 6);
   EXPECT_EQ(state.track[2].poleinterval, 25);
   Stack poleend = Parameters({"2"});
-  HandleSideStructure(state, ids::kPoleEnd, poleend);
+  HandleSideStructure(state, ids::kTrackPoleEnd, poleend);
   EXPECT_EQ(state.track[2].polestructure, -1);
 }
 
 TEST_F(RailExchangeTest, FormsAndCracksNameTheExchangedRailsInAscendingOrder) {
   const RailCase cases[] = {
-      {3, ids::kForm, {"1", "0"}, {"1", "3"}},
-      {3, ids::kForm, {"3", "1"}, {"0", "1"}},
-      {1, ids::kCrack, {"2", "0", "c.x"}, {"1", "2", "c.x"}},
-      {0, ids::kForm, {"2", "1"}, {"1", "2"}},
-      {2, ids::kForm, {"2", "L", "x"}, {"0", "L", "x"}},
-      {0, ids::kForm, {"1"}, {"1"}},
+      {3, ids::kTrackForm, {"1", "0"}, {"1", "3"}},
+      {3, ids::kTrackForm, {"3", "1"}, {"0", "1"}},
+      {1, ids::kTrackCrack, {"2", "0", "c.x"}, {"1", "2", "c.x"}},
+      {0, ids::kTrackForm, {"2", "1"}, {"1", "2"}},
+      {2, ids::kTrackForm, {"2", "L", "x"}, {"0", "L", "x"}},
+      {0, ids::kTrackForm, {"1"}, {"1"}},
   };
   for (const RailCase& c : cases) {
     RunState state = OnRail(c.curtrk);

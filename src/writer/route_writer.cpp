@@ -10,11 +10,11 @@
 #include "core/settings.h"
 #include "core/stack.h"
 #include "platform/files.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
 #include "route/route_reader.h"
 #include "writer/alt_paths.h"
-#include "writer/command_ids.h"
 #include "writer/look_ahead.h"
 #include "writer/path_geometry.h"
 #include "writer/rail_exchange.h"
@@ -26,28 +26,25 @@ namespace korvex {
 
 namespace {
 
-// Kinds of the meta records that cleaning leaves for the writer.
-constexpr int kSignalDistanceRecord = 0;
-constexpr int kSwitchPairRecord = 1;
-constexpr int kTimetableLegRecord = 3;
+// A kind that no meta record has: a record without a kind is read as this one.
 constexpr int kNoRecord = 4;
 
 bool IsBlockBoundary(int position) {
-  return position % kPathBlock == 0;
+  return position % ids::kBlockLength == 0;
 }
 
 void ReadMetaRecord(RunState& s, Stack& params) {
   switch (params.PopInt(kNoRecord, true)) {
-    case kSignalDistanceRecord:
+    case ids::kSignalDistanceRecord:
       s.sigdist = params.PopInt(0, true);
       break;
-    case kSwitchPairRecord: {
+    case ids::kPathRecord: {
       int from = params.PopInt(-1, true);
       int to = params.PopInt(-1, true);
       if (from == s.curtrk) s.candidates.Push(to);
       break;
     }
-    case kTimetableLegRecord:
+    case ids::kStationLegRecord:
       s.legstartpos = s.pos;
       s.legstarttime = params.PopInt(0, true);
       s.legendpos = params.PopInt(0, true);
@@ -75,7 +72,7 @@ void HandlePosition(RunState& s, Stack& params) {
 // Applies the handler of id to the line's parameters; returns whether the line is written.
 bool HandleLine(RunState& s, int id, Stack& params) {
   switch (id) {
-    case kMetaRecord:
+    case ids::kMetaRecord:
       ReadMetaRecord(s, params);
       return false;
     case ids::kUntemplated:
@@ -84,57 +81,57 @@ bool HandleLine(RunState& s, int id, Stack& params) {
     case ids::kPosition:
       HandlePosition(s, params);
       return true;
-    case ids::kAspectSpeed:
+    case ids::kRouteSignal:
       return WritesAspectSpeeds();
-    case ids::kRunInterval:
+    case ids::kRouteRunInterval:
       return WritesRunInterval();
     case ids::kTrainFolder:
       HandleTrainFolder(params);
       return true;
     case ids::kStructureFreeObj:
       return HandleStructureFreeObj(s, params);
-    case ids::kRailStart:
-    case ids::kRail:
-    case ids::kRailEnd:
+    case ids::kTrackRailStart:
+    case ids::kTrackRail:
+    case ids::kTrackRailEnd:
       return HandleRail(s, id, params);
-    case ids::kRailType:
+    case ids::kTrackRailType:
       return HandleRailType(s, params);
-    case ids::kAccuracy:
+    case ids::kTrackAccuracy:
       HandleAccuracy(params);
       return true;
-    case ids::kCurve:
+    case ids::kTrackCurve:
       return HandleCurve(s, params);
-    case ids::kAdhesion:
+    case ids::kTrackAdhesion:
       HandleAdhesion(params);
       return true;
-    case ids::kSignal:
-    case ids::kSig:
+    case ids::kTrackSignal:
+    case ids::kTrackSig:
       return HandleSignal(s, params);
-    case ids::kRelay:
+    case ids::kTrackRelay:
       return HandleRelay(s, params);
-    case ids::kSta:
-    case ids::kStation:
+    case ids::kTrackSta:
+    case ids::kTrackStation:
       HandleStation(s, params);
       return true;
-    case ids::kForm:
-    case ids::kCrack:
+    case ids::kTrackForm:
+    case ids::kTrackCrack:
       return HandleFormOrCrack(s, params);
-    case ids::kPole:
-    case ids::kPoleEnd:
-    case ids::kWall:
-    case ids::kWallEnd:
-    case ids::kDike:
-    case ids::kDikeEnd:
+    case ids::kTrackPole:
+    case ids::kTrackPoleEnd:
+    case ids::kTrackWall:
+    case ids::kTrackWallEnd:
+    case ids::kTrackDike:
+    case ids::kTrackDikeEnd:
       return HandleSideStructure(s, id, params);
-    case ids::kMarker:
+    case ids::kTrackMarker:
       return HandleMarker(s, params);
-    case ids::kFreeObj:
+    case ids::kTrackFreeObj:
       return HandleFreeObj(s, params);
-    case ids::kDoppler:
+    case ids::kTrackDoppler:
       return HandleDoppler(s, params);
-    case ids::kPretrain:
+    case ids::kTrackPretrain:
       return WritesRoutePretrain();
-    case ids::kSigf:
+    case ids::kTrackSigf:
       WritePrecedingTrain(s);
       return true;
     default:
@@ -158,7 +155,7 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
     s.switched = false;
   }
   if (written) WriteCommand(s.output, id, &params);
-  if (id != kMetaRecord && !s.candidates.IsEmpty() && s.pendingpos == -1) {
+  if (id != ids::kMetaRecord && !s.candidates.IsEmpty() && s.pendingpos == -1) {
     TakePathDecision(s);
   }
   if (position && IsBlockBoundary(s.pos)) WriteBlockGeometry(s);
@@ -171,7 +168,7 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
 // What follows the route's last line: the developer id, the preceding train's last entry, the
 // markers still held back and a custom system's speeds.
 void WriteRouteEnd(RunState& s) {
-  WriteValues(s.output, ids::kDeveloperId, kRouteDeveloperId);
+  WriteValues(s.output, ids::kRouteDeveloperId, kRouteDeveloperId);
   WriteClosingPrecedingTrain(s);
   WriteHeldBackMarkers(s);
   WriteSignalSpeeds(s);
@@ -198,8 +195,8 @@ bool Intermediate2Route(ProgressSink* progress) {
   log("entering loop");
   std::string line;
   while (input.getline(line, kIntermediateLineSize, true)) {
-    int id = LineId(line);
-    if (id < kMetaRecord || id > kCommandCount - 1) continue;
+    int id = ids::LineId(line);
+    if (id < ids::kMetaRecord || id > kCommandCount - 1) continue;
     ConvertLine(s, id, line);
     report.Update(input.getpos());
   }

@@ -5,15 +5,12 @@
 
 #include "core/buffered_file.h"
 #include "core/stack.h"
+#include "route/command_ids.h"
 
 namespace korvex {
 
-// The route's rails the writer follows: 0, the main rail, to 15.
-inline constexpr int kTrackCount = 16;
 // Free-object structure indexes that can be marked as trains.
 inline constexpr int kStructureIndexCount = 65536;
-// Track positions at which a new block of the path begins are multiples of this many metres.
-inline constexpr int kPathBlock = 25;
 
 // What the route writer knows of one of the route's rails.
 struct Track {
@@ -58,7 +55,7 @@ struct RunState {
   int legduration = 0;
   int reftime = -1;  // first timetable time of the run in seconds; -1 until one is met
 
-  std::array<Track, kTrackCount> track{};
+  std::array<Track, ids::kRailCount> track{};  // the route's rails
   std::vector<bool> trainobject = std::vector<bool>(kStructureIndexCount, false);
   Stack candidates;  // rails the path may change to at the next decision
   Stack markers;     // held-back markers: file, position, distance for each

@@ -8,8 +8,8 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "platform/random.h"
+#include "route/command_ids.h"
 #include "signals/custom_signal.h"
-#include "writer/command_ids.h"
 #include "writer/template_expansion.h"
 
 namespace korvex {
@@ -54,7 +54,7 @@ void WritePretrainAt(RunState& s, long long seconds) {
   std::string text;
   Sec2BVETime(text, static_cast<int>(seconds % kSecondsPerDay));
   ReCalculateTime(text, s.reftime);
-  WriteValues(s.output, ids::kPretrain, text);
+  WriteValues(s.output, ids::kTrackPretrain, text);
 }
 
 }  // namespace

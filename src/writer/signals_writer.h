@@ -5,20 +5,20 @@
 
 namespace korvex {
 
-// Aspect speed limits (18) are written only while no custom signal system gives its own speeds.
+// Aspect speed limits are written only while no custom signal system gives its own speeds.
 bool WritesAspectSpeeds();
-// The route's run interval (19) is written only without random signalling, which writes its own
+// The route's run interval is written only without random signalling, which writes its own
 // preceding train.
 bool WritesRunInterval();
-// The route's preceding train (92) is written only without random signalling and under the
+// The route's preceding train is written only without random signalling and under the
 // default timetable.
 bool WritesRoutePretrain();
 
-// signal and sig (69, 70): the label gains the distance to the next signal, the position follows
+// signal and sig: the label gains the distance to the next signal, the position follows
 // the path, and a custom signal system writes its own signal in place of the command (then not
 // written: the result is false). The preceding-train entry follows.
 bool HandleSignal(RunState& state, Stack& params);
-// relay (71): the position follows the path; a custom signal system writes its own relay in
+// relay: the position follows the path; a custom signal system writes its own relay in
 // place of the command (the result is then false).
 bool HandleRelay(RunState& state, Stack& params);
 

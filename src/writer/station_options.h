@@ -8,13 +8,13 @@ namespace korvex {
 // The options that rewrite single commands. Each rewrites params in place; all these commands
 // are always written.
 
-// Train folder (24): the selected train.
+// Train folder: the selected train.
 void HandleTrainFolder(Stack& params);
-// Accuracy (63): with "Randomize track quality", a drawn accuracy of 1 to 4.
+// Accuracy: with "Randomize track quality", a drawn accuracy of 1 to 4.
 void HandleAccuracy(Stack& params);
-// Adhesion (67): set or drawn as the adhesion option says.
+// Adhesion: set or drawn as the adhesion option says.
 void HandleAdhesion(Stack& params);
-// sta and station (75, 76) with more than four parameters: the arrival and departure times
+// sta and station with more than four parameters: the arrival and departure times
 // through the timetable options (the first time met becomes the run's reference time), the
 // starter aspect, the stop duration and the passenger ratio drawn as the options say, in that
 // order.

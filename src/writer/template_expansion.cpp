@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
-#include "writer/command_ids.h"
 
 namespace korvex {
 
 int WriteCommand(BufferedFile* out, int id, Stack* params) {
-  if (id == kMetaRecord) {
+  if (id == ids::kMetaRecord) {
     out->putstring("\r\n");
     return 0;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "route/command_ids.h"
 #include "route/command_table.h"
 
 namespace korvex {
@@ -30,7 +31,7 @@ TEST(TemplateExpansionTest, FillsEachPlaceholderAndTheLastWithTheRest) {
       {13, {"3", "s.bmp"}, "\r\nsignal(3).load s.bmp,"},
       {20, {"58302697"}, "\r\nroute.developerid 58302697"},
       {90, {longtext, "b"}, ".announce " + std::string(510, 'a') + ";b,"},
-      {kMetaRecord, {"1"}, "\r\n"},
+      {ids::kMetaRecord, {"1"}, "\r\n"},
   };
   for (const ExpansionCase& c : cases) {
     SCOPED_TRACE(c.id);

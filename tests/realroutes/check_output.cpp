@@ -23,9 +23,9 @@
 #include "core/buffered_file.h"
 #include "core/stack.h"
 #include "platform/files.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
-#include "writer/command_ids.h"
 #include "writer/look_ahead.h"
 #include "writer/template_expansion.h"
 
@@ -33,8 +33,6 @@ namespace korvex {
 namespace {
 
 constexpr int kExpansionSize = 4096;
-// Section lines: 1 to 6 the section headers, 7 to 12 a single command's namespace prefix.
-constexpr int kLastSectionId = 12;
 // Lost commands named one by one before the summary.
 constexpr int kMaxReported = 20;
 
@@ -69,8 +67,9 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
   int pos = 0;
   while (in.getline(line, kIntermediateLineSize, true)) {
     ++number;
-    int id = LineId(line);
-    bool section = id > ids::kPosition && id <= kLastSectionId;
+    int id = ids::LineId(line);
+    // Section headers and a single command's namespace prefix.
+    bool section = id >= ids::kFirstSection && id <= ids::kLastPrefix;
     if (id < ids::kPosition || id >= kCommandCount || section) continue;
     Stack params;
     GetParameters(line, &params);
