@@ -5,23 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/buffered_file.h"
-#include "core/settings.h"
-#include "platform/user_interface.h"
 #include "route/command_ids.h"
-#include "route/command_table.h"
-#include "route/intermediate.h"
-#include "support/temp_folder.h"
+#include "support/intermediate_lines.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 namespace {
 
-// One intermediate line: command id and parameter text (null for a line without fields).
-struct Line {
-  int id;
-  const char* text;
-};
-
+using ids::kPathRecord;
 using ids::kPosition;
 using ids::kTrackDike;
 using ids::kTrackDikeEnd;
@@ -55,36 +46,21 @@ std::string Page(const std::string& rows) {
   return kHead + rows + kTail;
 }
 
-class TrackChartTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetGlobals();
-    SetUserInterface(&ui);
-  }
-  void TearDown() override { SetUserInterface(nullptr); }
+using testing::Line;
+using testing::MetaRecord;
 
+class TrackChartTest : public testing::FreshStateTest {
+ protected:
   void WriteIntermediate(const std::vector<Line>& lines) {
-    BufferedFile file(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
-    for (const Line& line : lines) {
-      if (line.text) {
-        std::string text = line.text;
-        WriteCommand(&file, line.id, &text);
-      } else {
-        WriteCommand(&file, line.id, nullptr);
-      }
-    }
-    ASSERT_TRUE(file.flush("kvx.tmp"));
+    work.Write("kvx.tmp", testing::Intermediate(lines));
   }
 
   // Runs the chart on lines and returns the page.
   std::string Chart(const std::vector<Line>& lines) {
     WriteIntermediate(lines);
     EXPECT_TRUE(Intermediate2Tech(nullptr));
-    return folder.Read(kChartFile);
+    return work.Read(kChartFile);
   }
-
-  testing::TempWorkFolder folder;
-  RecordingUserInterface ui;
 };
 
 struct NoRowCase {
@@ -149,13 +125,13 @@ TEST_F(TrackChartTest, SwitchPairsMoveTheHighlight) {
   std::string page = Chart({
       {kPosition, "400"},
       {kTrackRailStart, "3;4"},
-      {ids::kMetaRecord, "1;0;3"},  // rail 0 leads on to rail 3 only: rail 0 loses its highlight
+      MetaRecord(kPathRecord, "0;3"),  // rail 0 leads on to rail 3 only: rail 0 loses its highlight
       {kPosition, "500"},
       {kTrackRail, "3;4"},
-      {ids::kMetaRecord, "1;0;0"},  // rail 0 goes on and branches to rail 3: both lit
-      {ids::kMetaRecord, "1;0;3"},
+      MetaRecord(kPathRecord, "0;0"),  // rail 0 goes on and branches to rail 3: both lit
+      MetaRecord(kPathRecord, "0;3"),
       {kPosition, "600"},
-      {ids::kMetaRecord, "1;3;0"},  // rail 3 rejoins rail 0
+      MetaRecord(kPathRecord, "3;0"),  // rail 3 rejoins rail 0
       {kPosition, "700"},
       {kTrackRailEnd, "3"},
       {kPosition, "725"},
@@ -223,19 +199,19 @@ TEST_F(TrackChartTest, WallsAndDikesByDirection) {
 }
 
 TEST_F(TrackChartTest, MissingIntermediateFileWritesNothing) {
-  folder.Write(kChartFile, "an earlier route's chart");
+  work.Write(kChartFile, "an earlier route's chart");
   EXPECT_FALSE(Intermediate2Tech(nullptr));
-  EXPECT_FALSE(folder.Exists(kChartFile));
+  EXPECT_FALSE(work.Exists(kChartFile));
   EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(TrackChartTest, FailedWriteIsReported) {
   WriteIntermediate({{kPosition, "0"}});
-  folder.Write(std::string(kChartFile) + "/inside", "a folder where the page should go");
+  work.Write(std::string(kChartFile) + "/inside", "a folder where the page should go");
   EXPECT_FALSE(Intermediate2Tech(nullptr));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + folder.path() + "/" + kChartFile);
+  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + work.path() + "/" + kChartFile);
 }
 
 class RecordingSink : public ProgressSink {

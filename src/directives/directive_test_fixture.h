@@ -7,26 +7,13 @@
 #include <vector>
 
 #include "core/buffered_file.h"
-#include "core/settings.h"
-#include "directives/user_tables.h"
-#include "platform/random.h"
-#include "platform/user_interface.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 
-// Fresh settings, user tables and generator (seed 1), a recording user interface and a temporary
-// working folder (the passes write their trace to log.txt there).
-class DirectiveTest : public ::testing::Test {
+// Fresh records in a temporary working folder (the passes write their trace to log.txt there).
+class DirectiveTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetUserVariables();
-    SeedRandom(1);
-    SetUserInterface(&ui);
-  }
-  void TearDown() override { SetUserInterface(nullptr); }
-
   static std::unique_ptr<BufferedFile> Text(const std::string& text) {
     return std::make_unique<BufferedFile>(BufferedFile::FromText(text));
   }
@@ -39,9 +26,6 @@ class DirectiveTest : public ::testing::Test {
     }
     return texts;
   }
-
-  testing::TempWorkFolder folder;
-  RecordingUserInterface ui;
 };
 
 }  // namespace korvex

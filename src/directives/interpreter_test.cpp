@@ -12,6 +12,7 @@
 #include "directives/expansion_limits.h"
 #include "directives/user_tables.h"
 #include "platform/progress_sink.h"
+#include "platform/random.h"
 
 namespace korvex {
 namespace {
@@ -250,7 +251,7 @@ TEST_F(InterpreterTest, ProcessKvfStartsWithEmptyTablesAndReplacesTheText) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error: #value command, value not found.\n\nx"});
   EXPECT_EQ(uservalue[0].name, "y");  // the run's values stay for custom signal insertion
   EXPECT_EQ(usermacro[0].name, "");
-  EXPECT_EQ(folder.Read("log.txt"),
+  EXPECT_EQ(work.Read("log.txt"),
             "ProcessKVF started\ncalling ProcessKVF_simple\nstarted ProcessKVF_simple\n"
             "entering loop\nexiting ProcessKVF_simple\nexiting ProcessKVF\n");
 }

@@ -16,7 +16,6 @@ namespace {
 class ParameterEvaluatorTest : public DirectiveTest {
  protected:
   void SetUp() override {
-    DirectiveTest::SetUp();
     global.trainname = "Class 101";
     uservalue[0] = {"x", 2};
     uservalue[1] = {"tenth", 0.1f};

@@ -14,6 +14,7 @@
 #include "directives/expansion_limits.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
+#include "platform/random.h"
 
 namespace korvex {
 namespace {
@@ -87,8 +88,7 @@ int FakeMatcher(BufferedFile* file, bool csv, std::string& params, int first, in
 class PrePassTest : public DirectiveTest {
  protected:
   void SetUp() override {
-    DirectiveTest::SetUp();
-    global.currentfolder = folder.path();
+    global.currentfolder = work.path();
     global.routefile = "route.csv";
   }
 
@@ -97,7 +97,7 @@ class PrePassTest : public DirectiveTest {
     DeleteFile(kLogFile);
     auto file = Text(text);
     EXPECT_EQ(PreProcessRoute(file, nullptr, FakeMatcher), success) << text;
-    std::string trace = folder.Read(kLogFile);
+    std::string trace = work.Read(kLogFile);
     passes_ = 0;
     for (size_t at = trace.find("PreProcessRoute started"); at != std::string::npos;
          at = trace.find("PreProcessRoute started", at + 1)) {
@@ -110,11 +110,11 @@ class PrePassTest : public DirectiveTest {
 };
 
 TEST_F(PrePassTest, InputToOutput) {
-  folder.Write("a.csv", "A#include<b.csv>");
-  folder.Write("b.csv", "B");
-  folder.Write("sub/b.csv", "SubB");
-  folder.Write("define.csv", "#definemacro<m>z#endmacro<>");
-  folder.Write("use.csv", "$sub(0)");
+  work.Write("a.csv", "A#include<b.csv>");
+  work.Write("b.csv", "B");
+  work.Write("sub/b.csv", "SubB");
+  work.Write("define.csv", "#definemacro<m>z#endmacro<>");
+  work.Write("use.csv", "$sub(0)");
   struct Case {
     std::string in;
     std::string out;
@@ -172,7 +172,7 @@ TEST_F(PrePassTest, ErrorsStopThePass) {
   };
   const Case cases[] = {
       {"a#include<missing.csv>b", "a",
-       "Error: #include command, file not found.\n\n" + folder.path() + "/missing.csv"},
+       "Error: #include command, file not found.\n\n" + work.path() + "/missing.csv"},
       {"a#macro<m>#definemacro<m>x#endmacro<>", "a",
        "Error: #macro command, macro with such name doesn't exist.\n\nm"},
       {"a#definemacro<" + name31 + ">x#endmacro<>", "a",
@@ -196,7 +196,7 @@ TEST_F(PrePassTest, MacrosStayDefinedUntilTheTablesAreCleared) {
 }
 
 TEST_F(PrePassTest, FileThatIncludesItselfStopsAfterThePassLimit) {
-  std::string path = folder.Write("self.csv", "x#include<self.csv>");
+  std::string path = work.Write("self.csv", "x#include<self.csv>");
   const int passes = expansionLimits.preProcessPasses;
   std::string out = Expand("#include<self.csv>", false);
   EXPECT_EQ(passes_, passes);
@@ -209,7 +209,7 @@ TEST_F(PrePassTest, FileThatIncludesItselfStopsAfterThePassLimit) {
 TEST_F(PrePassTest, InsertionsStopAtTheTextLimit) {
   const int size = 4 * 1048576;
   const int limit = expansionLimits.expandedTextSize;
-  folder.Write("big.csv", std::string(size, 'b'));
+  work.Write("big.csv", std::string(size, 'b'));
   std::string route;
   for (int i = 0; i <= limit / size; ++i) route += "#include<big.csv>";
   std::string out = Expand(route, false);
@@ -220,7 +220,7 @@ TEST_F(PrePassTest, InsertionsStopAtTheTextLimit) {
 }
 
 TEST_F(PrePassTest, SimulatorsOwnIncludeAndConditionsAreReportedOncePerRun) {
-  folder.Write("more.csv", "$If(1)");
+  work.Write("more.csv", "$If(1)");
   const std::string route =
       "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else "
       "#include<more.csv>";
@@ -228,7 +228,7 @@ TEST_F(PrePassTest, SimulatorsOwnIncludeAndConditionsAreReportedOncePerRun) {
   EXPECT_EQ(out,
             "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else $If(1)");
   ASSERT_EQ(ui.entries.size(), 2u);
-  const std::string where = "\n\n" + folder.path() + "/route.csv";
+  const std::string where = "\n\n" + work.path() + "/route.csv";
   EXPECT_EQ(ui.entries[0].caption, "Warning");
   EXPECT_EQ(ui.entries[0].text,
             "The route uses the simulator's own $Include, which Korvex does not carry out: the "

@@ -10,7 +10,7 @@
 namespace korvex {
 namespace {
 
-std::string Line(int id, const char* text) {
+std::string Encoded(int id, const char* text) {
   BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
   std::string parameters = text ? text : "";
   WriteCommand(&out, id, text ? &parameters : nullptr);
@@ -38,21 +38,21 @@ struct EncodingCase {
 
 TEST(IntermediateTest, WritesCommandBytePrefixedFieldsAndLineEnd) {
   const EncodingCase cases[] = {
-      {0, "1000", " $1000\r\n"},
-      {25, "1;2", "9!1!2\r\n"},
-      {6, nullptr, "&\r\n"},
-      {59, "", "[\r\n"},
+      {ids::kPosition, "1000", " $1000\r\n"},
+      {ids::kTrainRail, "1;2", "9!1!2\r\n"},
+      {ids::kTrackSection, nullptr, "&\r\n"},
+      {ids::kTrackRailStart, "", "[\r\n"},
       {ids::kMetaRecord, "1;0;3", "\x1e!1!0!3\r\n"},
       {kNoMatch, "1", ""},
-      {59, " 1; 2 ,3\t", "[!1!2!3\r\n"},
-      {88, "a;", "x!a \r\n"},
-      {14, " \t ", ". \r\n"},
+      {ids::kTrackRailStart, " 1; 2 ,3\t", "[!1!2!3\r\n"},
+      {ids::kTrackFreeObj, "a;", "x!a \r\n"},
+      {ids::kRouteComment, " \t ", ". \r\n"},
       // Commas inside captured parameters split fields just as ";" does.
-      {55, "Tree.X, Bush.X", "W&Tree.X&Bush.X\r\n"},
+      {ids::kStructureFreeObj, "Tree.X, Bush.X", "W&Tree.X&Bush.X\r\n"},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.text ? c.text : "(null)");
-    EXPECT_EQ(Line(c.id, c.text), c.bytes);
+    EXPECT_EQ(Encoded(c.id, c.text), c.bytes);
   }
 }
 
@@ -67,7 +67,8 @@ TEST(IntermediateTest, LongFieldsTakeTheThreeBytePrefix) {
   };
   for (const auto& c : cases) {
     const std::string field(c.length, 'f');
-    EXPECT_EQ(Line(24, field.c_str()), "8" + c.prefix + field + "\r\n") << c.length;
+    EXPECT_EQ(Encoded(ids::kTrainFolder, field.c_str()), "8" + c.prefix + field + "\r\n")
+        << c.length;
   }
 }
 
@@ -80,7 +81,7 @@ TEST(IntermediateTest, ReadersFindEveryFieldAfterALongOne) {
     SCOPED_TRACE(length);
     std::string first(length, 'x');
     first[0] = '7';
-    const std::string line = Line(30, (first + ";2.5;x").c_str());
+    const std::string line = Encoded(ids::kStructureRail, (first + ";2.5;x").c_str());
     EXPECT_EQ(Fields(line), (std::vector<std::string>{first, "2.5", "x"}));
     EXPECT_FLOAT_EQ(GetCmdParameter(line, 1), 7.0f);
     EXPECT_FLOAT_EQ(GetCmdParameter(line, 2), 2.5f);
@@ -123,7 +124,7 @@ TEST(IntermediateTest, GetParametersStopsWhereTheLineEnds) {
 
 TEST(IntermediateTest, FieldsAreCutToTheLongestFieldText) {
   const std::string field(kMaxFieldLength + 10, 'f');
-  EXPECT_EQ(Fields(Line(24, field.c_str())),
+  EXPECT_EQ(Fields(Encoded(ids::kTrainFolder, field.c_str())),
             (std::vector<std::string>{field.substr(0, kMaxFieldLength)}));
 }
 

@@ -6,29 +6,21 @@
 #include <string>
 
 #include "core/settings.h"
-#include "platform/user_interface.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 namespace {
 
-class ConfigureTest : public ::testing::Test {
+class ConfigureTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    sigsys = {};
+  ConfigureTest() {
     sigsys.name = "BVE Default";
-    SetUserInterface(&ui);
     global.bvefolder = "/old/bve";
     global.routefolder = "/old/routes";
     global.trainfolder = "/old/trains";
     global.bveexe = "bve.exe";
     global.currentfolder = "/old/routes/deeper";
   }
-  void TearDown() override { SetUserInterface(nullptr); }
-
-  testing::TempWorkFolder folder;
-  RecordingUserInterface ui;
 };
 
 TEST_F(ConfigureTest, SaveTakesTheBoxesWithoutATrailingSeparator) {
@@ -46,12 +38,12 @@ TEST_F(ConfigureTest, SaveTakesTheBoxesWithoutATrailingSeparator) {
   EXPECT_EQ(global.trainfolder, "/old/trains");
   EXPECT_EQ(global.bveexe, "bve.exe");
   EXPECT_EQ(global.currentfolder, global.routefolder);
-  EXPECT_EQ(folder.Read("kvx10_2.cfg").substr(0, 10), "/srv/bve\r\n");
+  EXPECT_EQ(work.Read("kvx10_2.cfg").substr(0, 10), "/srv/bve\r\n");
   EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
-  std::filesystem::create_directories(folder.path() + "/kvx10_2.cfg");
+  std::filesystem::create_directories(work.path() + "/kvx10_2.cfg");
   ConfigureForm form = OpenConfigure();
   form.routefolder = "/new/routes";
 
@@ -59,7 +51,7 @@ TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
 
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + folder.path() + "/kvx10_2.cfg");
+  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + work.path() + "/kvx10_2.cfg");
   EXPECT_EQ(global.routefolder, "/new/routes");
   EXPECT_EQ(global.currentfolder, "/new/routes");
   EXPECT_EQ(global.tempcsv, "/new/routes/kvxtemp.csv");

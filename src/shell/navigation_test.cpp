@@ -6,15 +6,14 @@
 #include <string>
 
 #include "core/settings.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 namespace {
 
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
+  NavigationTest() {
     global.routetype = kCsvRoute;
     global.routefile = "old.csv";
   }
@@ -38,16 +37,15 @@ TEST_F(NavigationTest, GoingUpStopsAtTheRoot) {
 }
 
 TEST_F(NavigationTest, GoingDownEntersOnlyAFolderThatCanBeListed) {
-  testing::TempWorkFolder folder;
-  std::filesystem::create_directories(folder.path() + "/routes/Line A");
-  global.currentfolder = folder.path() + "/routes";
+  std::filesystem::create_directories(work.path() + "/routes/Line A");
+  global.currentfolder = work.path() + "/routes";
 
   EXPECT_EQ(SelectRouteEntry("  (missing)"), RouteSelection::kFolder);
-  EXPECT_EQ(global.currentfolder, folder.path() + "/routes");
+  EXPECT_EQ(global.currentfolder, work.path() + "/routes");
   EXPECT_EQ(global.routetype, kNoRoute);
 
   EXPECT_EQ(SelectRouteEntry("  (Line A)"), RouteSelection::kFolder);
-  EXPECT_EQ(global.currentfolder, folder.path() + "/routes/Line A");
+  EXPECT_EQ(global.currentfolder, work.path() + "/routes/Line A");
 
   global.currentfolder = "/";
   SelectRouteEntry("  (tmp)");

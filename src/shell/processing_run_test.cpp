@@ -7,52 +7,45 @@
 
 #include "core/settings.h"
 #include "platform/launcher.h"
-#include "platform/user_interface.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 namespace {
 
-class ProcessingRunTest : public ::testing::Test {
+class ProcessingRunTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    sigsys = {};
-    SetUserInterface(&ui);
-    folder.Write("routes/line.csv", "With Track\r\n0, .Height 1,\r\n100,\r\n");
-    folder.Write("out/kvxtemp.csv", "an earlier run's route");
-    folder.Write("log.txt", "an earlier run's log");
-    global.currentfolder = folder.path() + "/routes";
+  ProcessingRunTest() {
+    work.Write("routes/line.csv", "With Track\r\n0, .Height 1,\r\n100,\r\n");
+    work.Write("out/kvxtemp.csv", "an earlier run's route");
+    work.Write("log.txt", "an earlier run's log");
+    global.currentfolder = work.path() + "/routes";
     global.routefile = "line.csv";
     global.routetype = kCsvRoute;
     global.trainname = "T";
-    global.routefolder = folder.path() + "/out";
+    global.routefolder = work.path() + "/out";
     global.tempcsv = global.routefolder + "/kvxtemp.csv";
     global.bvefolder = "/sim";
     global.bveexe = "bve.exe";
   }
-  void TearDown() override { SetUserInterface(nullptr); }
 
-  testing::TempWorkFolder folder;
-  RecordingUserInterface ui;
   RecordingLauncher launcher;
 };
 
 TEST_F(ProcessingRunTest, ProcessOnlyWritesTheRouteAndLaunchesNothing) {
   EXPECT_TRUE(RunProcessing(kChoiceProcessOnly, nullptr, &launcher));
   EXPECT_TRUE(launcher.launches.empty());
-  std::string route = folder.Read("out/kvxtemp.csv");
+  std::string route = work.Read("out/kvxtemp.csv");
   EXPECT_NE(route.find("route.developerid 58302697"), std::string::npos);
-  EXPECT_EQ(folder.Read("log.txt").find("an earlier run's log"), std::string::npos);
+  EXPECT_EQ(work.Read("log.txt").find("an earlier run's log"), std::string::npos);
   EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(ProcessingRunTest, TechChartWritesTheChartAndRemovesTheOldRoute) {
   EXPECT_TRUE(RunProcessing(kChoiceTechChart, nullptr, &launcher));
   EXPECT_TRUE(launcher.launches.empty());
-  EXPECT_FALSE(folder.Exists("out/kvxtemp.csv"));
-  EXPECT_TRUE(folder.Exists("chart.html"));
-  EXPECT_EQ(folder.Read("log.txt").find("an earlier run's log"), std::string::npos);
+  EXPECT_FALSE(work.Exists("out/kvxtemp.csv"));
+  EXPECT_TRUE(work.Exists("chart.html"));
+  EXPECT_EQ(work.Read("log.txt").find("an earlier run's log"), std::string::npos);
 }
 
 TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
@@ -68,7 +61,7 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
     }
     ASSERT_EQ(launcher.launches.size(), 1u);
     EXPECT_EQ(launcher.launches[0], expected);
-    EXPECT_NE(folder.Read("log.txt").find(line + "\n"), std::string::npos) << line;
+    EXPECT_NE(work.Read("log.txt").find(line + "\n"), std::string::npos) << line;
   }
 }
 
@@ -82,19 +75,19 @@ TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
 
 TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   DetachedLauncher real;
-  global.bvefolder = folder.path() + "/nowhere";
+  global.bvefolder = work.path() + "/nowhere";
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].text,
-            "Could not start the simulator:\n\n" + folder.path() + "/nowhere/bve.exe");
+            "Could not start the simulator:\n\n" + work.path() + "/nowhere/bve.exe");
 }
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {
   global.routefile = "missing.csv";
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
   EXPECT_TRUE(launcher.launches.empty());
-  EXPECT_FALSE(folder.Exists("out/kvxtemp.csv"));
-  EXPECT_FALSE(folder.Exists("kvx.tmp"));
+  EXPECT_FALSE(work.Exists("out/kvxtemp.csv"));
+  EXPECT_FALSE(work.Exists("kvx.tmp"));
   ASSERT_FALSE(ui.entries.empty());
   EXPECT_EQ(ui.entries[0].caption, "Error");
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 namespace {
@@ -45,22 +45,17 @@ TEST(CleanTextTest, StopsShortOfTheBuffer) {
   EXPECT_LE(text.size(), 511u);
 }
 
-class RouteInfoTest : public ::testing::Test {
+class RouteInfoTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    global.currentfolder = folder.path();
-  }
-  RouteInfo Read(const char* name, const std::string& content, int type) {
-    folder.Write(name, content);
+  RouteInfoTest() { global.currentfolder = work.path(); }
+  RouteInfo Read(const char* name, const std::string& content, signed char type) {
+    work.Write(name, content);
     global.routefile = name;
-    global.routetype = static_cast<signed char>(type);
+    global.routetype = type;
     RouteInfo info;
     EXPECT_TRUE(GetRouteInfo(info));
     return info;
   }
-
-  testing::TempWorkFolder folder;
 };
 
 TEST_F(RouteInfoTest, CsvRoute) {
@@ -108,16 +103,16 @@ TEST_F(RouteInfoTest, FileThatCannotBeReadIsSaid) {
 }
 
 TEST_F(RouteInfoTest, TrainInfoReadsTheTrainsFiles) {
-  folder.Write("trains/Sprinter/Train.txt", "A two-car unit.\r\n");
-  global.trainfolder = folder.path() + "/trains";
+  work.Write("trains/Sprinter/Train.txt", "A two-car unit.\r\n");
+  global.trainfolder = work.path() + "/trains";
   global.trainname = "Sprinter";
   TrainInfo info = GetTrainInfo();
   EXPECT_EQ(info.name, "Sprinter");
   EXPECT_EQ(info.text, "A two-car unit.\r\n");
-  EXPECT_EQ(info.trainpicture, folder.path() + "/trains/Sprinter/train.bmp");
+  EXPECT_EQ(info.trainpicture, work.path() + "/trains/Sprinter/train.bmp");
   ASSERT_EQ(info.panelpictures.size(), 2u);
-  EXPECT_EQ(info.panelpictures[0], folder.path() + "/trains/Sprinter/panel2.bmp");
-  EXPECT_EQ(info.panelpictures[1], folder.path() + "/trains/Sprinter/panel.bmp");
+  EXPECT_EQ(info.panelpictures[0], work.path() + "/trains/Sprinter/panel2.bmp");
+  EXPECT_EQ(info.panelpictures[1], work.path() + "/trains/Sprinter/panel.bmp");
 
   global.trainname = "None";
   EXPECT_EQ(GetTrainInfo().text, "");

@@ -9,8 +9,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "platform/user_interface.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 namespace {
@@ -22,21 +21,10 @@ TimeOfDay At140729() {
   return {14, 7, 29};
 }
 
-class StartingOptionsTest : public ::testing::Test {
+class StartingOptionsTest : public testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    sigsys = {};
-    sigsys.name = "BVE Default";
-    SetUserInterface(&ui);
-  }
-  void TearDown() override {
-    SetUserInterface(nullptr);
-    SetTimeOfDaySourceForTesting(nullptr);
-  }
-
-  testing::TempWorkFolder folder;
-  RecordingUserInterface ui;
+  StartingOptionsTest() { sigsys.name = "BVE Default"; }
+  ~StartingOptionsTest() override { SetTimeOfDaySourceForTesting(nullptr); }
 };
 
 TEST_F(StartingOptionsTest, OpensWithTheStoredOptions) {
@@ -56,8 +44,8 @@ TEST_F(StartingOptionsTest, OpensWithTheStoredOptions) {
 }
 
 TEST_F(StartingOptionsTest, ListsTheInstalledSystemsSortedWithTheStoredOneSelected) {
-  folder.Write("zeta/sigsys.txt", "Zeta\r\n#end#\r\n");
-  folder.Write("alpha/sigsys.txt", "alpha lights\r\n#end#\r\n");
+  work.Write("zeta/sigsys.txt", "Zeta\r\n#end#\r\n");
+  work.Write("alpha/sigsys.txt", "alpha lights\r\n#end#\r\n");
   sigsys.name = "Zeta";
 
   StartingOptionsForm form = OpenStartingOptions();
@@ -84,7 +72,7 @@ TEST_F(StartingOptionsTest, LeavingStoresEveryOptionAndSavesTheFile) {
   EXPECT_EQ(global.altpathchance, 35);
   EXPECT_EQ(global.starttime, 59400);
   EXPECT_FALSE(sigsys.customsignals);
-  std::string saved = folder.Read("kvx10_2.cfg");
+  std::string saved = work.Read("kvx10_2.cfg");
   EXPECT_NE(saved.find("1 0 0 1 0 0"), std::string::npos) << saved;
   EXPECT_NE(saved.find("652 654 701 35 710"), std::string::npos) << saved;
   EXPECT_TRUE(ui.entries.empty());
@@ -154,9 +142,8 @@ TEST_F(StartingOptionsTest, SignalSystemChoice) {
 }
 
 TEST_F(StartingOptionsTest, CancelLeavesGlobalAndTheFileUnchanged) {
-  folder.Write(
-      "kvx10_2.cfg",
-      "a\r\nb\r\nc\r\nd\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\nBVE Default");
+  work.Write("kvx10_2.cfg",
+             "a\r\nb\r\nc\r\nd\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\nBVE Default");
   LoadConfig();
   GlobalSettings before = global;
   StartingOptionsForm form = OpenStartingOptions();
@@ -166,12 +153,12 @@ TEST_F(StartingOptionsTest, CancelLeavesGlobalAndTheFileUnchanged) {
   EXPECT_EQ(global.tilting, before.tilting);
   EXPECT_EQ(global.devmode, before.devmode);
   EXPECT_EQ(global.altpathchance, before.altpathchance);
-  EXPECT_EQ(folder.Read("kvx10_2.cfg"),
+  EXPECT_EQ(work.Read("kvx10_2.cfg"),
             "a\r\nb\r\nc\r\nd\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\nBVE Default");
 }
 
 TEST_F(StartingOptionsTest, ConfigurationThatCannotBeSavedIsReported) {
-  std::filesystem::create_directories(folder.path() + "/kvx10_2.cfg");
+  std::filesystem::create_directories(work.path() + "/kvx10_2.cfg");
   StartingOptionsForm form = OpenStartingOptions();
   form.checked.insert(kTiltingBox);
   LeaveStartingOptions(form);
@@ -182,7 +169,7 @@ TEST_F(StartingOptionsTest, ConfigurationThatCannotBeSavedIsReported) {
 }
 
 TEST_F(StartingOptionsTest, InfoShowsTheChosenSystemsDescription) {
-  folder.Write("lights/sigsys.txt", "Lights\r\nFour aspects.\nA second line.\r\n#end#\r\nrest\r\n");
+  work.Write("lights/sigsys.txt", "Lights\r\nFour aspects.\nA second line.\r\n#end#\r\nrest\r\n");
   sigsys.customsignals = false;
   StartingOptionsForm form = OpenStartingOptions();
   form.selected = 1;  // BVE Default, Lights
@@ -203,7 +190,7 @@ TEST_F(StartingOptionsTest, InfoShowsTheChosenSystemsDescription) {
 TEST_F(StartingOptionsTest, InfoTextFitsItsRoom) {
   std::string lines;
   for (int i = 0; i < 100; ++i) lines += "A long line of the description, on and on.\r\n";
-  folder.Write("long/sigsys.txt", "Long\r\n" + lines + "#end#\r\n");
+  work.Write("long/sigsys.txt", "Long\r\n" + lines + "#end#\r\n");
   StartingOptionsForm form = OpenStartingOptions();
   form.selected = 1;
   std::string caption;

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "directives/user_tables.h"
 #include "platform/paths.h"
-#include "platform/user_interface.h"
 #include "signals/bitmap_swap.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex {
 
@@ -22,30 +20,17 @@ inline std::string Marked(std::string text) {
   return text;
 }
 
-// A temporary working folder with the simulator folder "bve" inside it, fresh records and a
-// recording user interface.
-class SignalsTest : public ::testing::Test {
+// Fresh records in a temporary working folder with the simulator folder "bve" inside it.
+class SignalsTest : public testing::FreshStateTest {
  protected:
-  SignalsTest() {
-    ResetGlobals();
-    sigsys = {};
-    ResetUserVariables();
-    SetUserInterface(&ui);
-    global.bvefolder = JoinPath(work.path(), "bve");
-  }
-  ~SignalsTest() override {
-    SetSignalFileMover(nullptr);
-    SetUserInterface(nullptr);
-  }
+  SignalsTest() { global.bvefolder = JoinPath(work.path(), "bve"); }
+  ~SignalsTest() override { SetSignalFileMover(nullptr); }
 
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
     for (const auto& entry : ui.entries) texts.push_back(entry.caption + ": " + entry.text);
     return texts;
   }
-
-  korvex::testing::TempWorkFolder work;
-  RecordingUserInterface ui;
 };
 
 }  // namespace korvex

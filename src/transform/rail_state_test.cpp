@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "core/text.h"
-#include "transform/test_lines.h"
+#include "route/command_ids.h"
+#include "support/intermediate_lines.h"
 
 namespace korvex {
 namespace {
 
+using ids::kTrackRail;
+using ids::kTrackRailEnd;
+using ids::kTrackRailStart;
+
 // The rail commands of one track position, followed by the evaluation at the next one.
 struct Block {
   int position;
-  std::vector<std::string> commands;  // "id:fields"
+  std::vector<testing::Line> commands;
 };
 
 struct RailCase {
@@ -27,8 +32,8 @@ std::vector<std::string> EvaluateBlocks(const std::vector<Block>& blocks) {
   RailState rails;
   SwitchPairs pairs;
   for (const Block& block : blocks) {
-    for (const std::string& command : block.commands) {
-      rails.RailUpdate(TextToInt(command), testing::EncodeLine(command));
+    for (const testing::Line& command : block.commands) {
+      rails.RailUpdate(command.id, testing::EncodeLine(command));
     }
     rails.SwitchEvaluation(block.position, pairs);
   }
@@ -42,33 +47,34 @@ std::vector<std::string> EvaluateBlocks(const std::vector<Block>& blocks) {
 
 const RailCase kRailCases[] = {
     {"StartingRailCanBeEnteredNotLeft",
-     {{0, {"59:1;0;0"}}, {100, {"60:1;0;0"}}},
+     {{0, {{kTrackRailStart, "1;0;0"}}}, {100, {{kTrackRail, "1;0;0"}}}},
      {"0:0>0", "0:0>1", "100:0>0", "100:0>1", "100:1>0", "100:1>1"}},
     {"EndingRailCanBeLeftNotEntered",
-     {{0, {"59:1;0;0"}}, {100, {"61:1;0;0"}}},
+     {{0, {{kTrackRailStart, "1;0;0"}}}, {100, {{kTrackRailEnd, "1;0;0"}}}},
      {"0:0>0", "0:0>1", "100:0>0", "100:1>0", "100:1>-1"}},
-    {"ContinuingAMissingRailStartsIt", {{0, {"60:1;0;0"}}}, {"0:0>0", "0:0>1"}},
+    {"ContinuingAMissingRailStartsIt", {{0, {{kTrackRail, "1;0;0"}}}}, {"0:0>0", "0:0>1"}},
     {"OffsetsAreComparedExactly",
-     {{0, {"59:1;0.001;0"}}, {100, {"60:1;0.001;0"}}},
+     {{0, {{kTrackRailStart, "1;0.001;0"}}}, {100, {{kTrackRail, "1;0.001;0"}}}},
      {"0:0>0", "100:0>0", "100:1>1"}},
     {"HeightPointZeroFiveIsGroundPointOneIsNot",
-     {{0, {"59:1;0;0.05", "59:2;0;0.1"}}},
+     {{0, {{kTrackRailStart, "1;0;0.05"}, {kTrackRailStart, "2;0;0.1"}}}},
      {"0:0>0", "0:0>1", "0:2>-1"}},
     {"RaisedRailEndsThere",
-     {{0, {"59:1;0;0"}}, {100, {"60:1;0;0.2"}}},
+     {{0, {{kTrackRailStart, "1;0;0"}}}, {100, {{kTrackRail, "1;0;0.2"}}}},
      {"0:0>0", "0:0>1", "100:0>0", "100:1>-1"}},
     {"SidewaysJumpEndsSteadyCurveDoesNot",
-     {{0, {"59:1;0;0", "59:2;10;0"}},
-      {100, {"60:1;4;0", "60:2;13;0"}},
-      {200, {"60:2;16;0"}},
-      {300, {"60:2;19;0"}}},
+     {{0, {{kTrackRailStart, "1;0;0"}, {kTrackRailStart, "2;10;0"}}},
+      {100, {{kTrackRail, "1;4;0"}, {kTrackRail, "2;13;0"}}},
+      {200, {{kTrackRail, "2;16;0"}}},
+      {300, {{kTrackRail, "2;19;0"}}}},
      {"0:0>0", "0:0>1", "100:0>0", "100:2>2", "100:1>1", "100:1>-1", "200:0>0", "200:2>2",
       "300:0>0", "300:2>2"}},
     {"MainRailAndRailsOutsideOneToFifteenIgnored",
-     {{0, {"60:0;5;0", "60:16;0;0", "60:-1;0;0"}}, {100, {"59:1;0;0"}}},
+     {{0, {{kTrackRail, "0;5;0"}, {kTrackRail, "16;0;0"}, {kTrackRail, "-1;0;0"}}},
+      {100, {{kTrackRailStart, "1;0;0"}}}},
      {"100:0>0", "100:0>1"}},
     {"MissingFieldsKeepOffsetAndHeight",
-     {{0, {"59:1;2;0"}}, {100, {"60:1"}}, {200, {"60:1;0"}}},
+     {{0, {{kTrackRailStart, "1;2;0"}}}, {100, {{kTrackRail, "1"}}}, {200, {{kTrackRail, "1;0"}}}},
      {"0:0>0", "100:0>0", "100:1>1", "200:0>0", "200:0>1", "200:1>0", "200:1>1"}},
 };
 
@@ -87,8 +93,10 @@ TEST(RailState, BlockWithoutRailCommandsRecordsNothing) {
 
 TEST(RailState, EvaluationEmptiesTheBlock) {
   // The start of rail 1 at 0 takes no part at 200, where rail 1 continues untouched.
-  EXPECT_EQ(EvaluateBlocks({{0, {"59:1;5;0"}}, {100, {}}, {200, {"59:2;7;0"}}}),
-            (std::vector<std::string>{"0:0>0", "200:1>1", "200:0>0"}));
+  EXPECT_EQ(
+      EvaluateBlocks(
+          {{0, {{kTrackRailStart, "1;5;0"}}}, {100, {}}, {200, {{kTrackRailStart, "2;7;0"}}}}),
+      (std::vector<std::string>{"0:0>0", "200:1>1", "200:0>0"}));
 }
 
 }  // namespace

@@ -12,6 +12,19 @@
 namespace korvex {
 namespace {
 
+using ids::kPathRecord;
+using ids::kPosition;
+using ids::kStructureFreeObj;
+using ids::kStructureSection;
+using ids::kTrackCurve;
+using ids::kTrackFreeObj;
+using ids::kTrackRail;
+using ids::kTrackRailEnd;
+using ids::kTrackRailStart;
+using ids::kTrackRailType;
+using ids::kTrackSection;
+using ids::kTrackSignal;
+
 using AltPathsTest = WriterTest;
 
 // The positions of the output's position lines, in order.
@@ -32,9 +45,18 @@ std::vector<int> Positions(const std::string& route) {
 }
 
 // Rail 1 lies 4 m beside the main rail; at 100 the path may stay or change onto it.
-const std::vector<IntermediateLine> kSideRail = {
-    {6, nullptr},  {0, "0"},   {59, "1;4;0;2"}, {62, "0;1"}, {-2, "1;0;0"}, {-2, "1;0;1"},
-    {-2, "1;3;5"}, {0, "100"}, {0, "125"},      {60, "1;4"}, {0, "150"},
+const std::vector<Line> kSideRail = {
+    {kTrackSection},
+    {kPosition, "0"},
+    {kTrackRailStart, "1;4;0;2"},
+    {kTrackRailType, "0;1"},
+    MetaRecord(kPathRecord, "0;0"),
+    MetaRecord(kPathRecord, "0;1"),
+    MetaRecord(kPathRecord, "3;5"),
+    {kPosition, "100"},
+    {kPosition, "125"},
+    {kTrackRail, "1;4"},
+    {kPosition, "150"},
 };
 
 TEST_F(AltPathsTest, AtFullChanceThePathTakesTheSideRail) {
@@ -59,7 +81,10 @@ TEST_F(AltPathsTest, AtNoChanceThePathStaysButBothNumbersAreDrawn) {
 
 TEST_F(AltPathsTest, ASwitchRecordFromAnotherRailIsIgnored) {
   global.altpathchance = 100;
-  EXPECT_EQ(Convert({{6, nullptr}, {-2, "1;3;5"}, {0, "100"}, {60, "5;1"}}),
+  EXPECT_EQ(Convert({{kTrackSection},
+                     MetaRecord(kPathRecord, "3;5"),
+                     {kPosition, "100"},
+                     {kTrackRail, "5;1"}}),
             Route({"", "with track", "100,.rail 5;1.000000;0.000000;0,", kDeveloperLine}));
   int next = Random();
   EXPECT_EQ(next, DrawAfter(0));
@@ -67,38 +92,61 @@ TEST_F(AltPathsTest, ASwitchRecordFromAnotherRailIsIgnored) {
 
 TEST_F(AltPathsTest, LongStepsOffTheMainRailAreSplitAtBlockBoundaries) {
   // Onto rail 2 at 100: the step to 200 is cut at the last boundary before it.
-  EXPECT_EQ(Convert({{6, nullptr}, {-2, "1;0;2"}, {0, "100"}, {0, "200"}}),
+  EXPECT_EQ(Convert({{kTrackSection},
+                     MetaRecord(kPathRecord, "0;2"),
+                     {kPosition, "100"},
+                     {kPosition, "200"}}),
             Route({"", "with track",
                    "100,.railend 2;0.000000;0.000000,.railstart 2;-0.000000;-0.000000;0,"
                    ".wallend 2,.dikeend 2,.poleend 2,.wallend 0,.dikeend 0,.poleend 0,"
                    ".railtype 0;0,",
                    "175,.railtype 0;0,.railtype 2;0,", "200,", kDeveloperLine}));
   // Back from rail 2 at 100: cut at the first boundary after it, where the block resets prevtrk.
-  EXPECT_EQ(Positions(Convert(
-                {{6, nullptr}, {-2, "1;0;2"}, {0, "75"}, {-2, "1;2;0"}, {0, "100"}, {0, "200"}})),
+  EXPECT_EQ(Positions(Convert({{kTrackSection},
+                               MetaRecord(kPathRecord, "0;2"),
+                               {kPosition, "75"},
+                               MetaRecord(kPathRecord, "2;0"),
+                               {kPosition, "100"},
+                               {kPosition, "200"}})),
             (std::vector<int>{75, 100, 125, 200}));
   // A step backwards is never split, however far it goes.
-  EXPECT_EQ(Positions(Convert({{6, nullptr}, {-2, "1;0;2"}, {0, "100"}, {0, "-2147483648"}})),
+  EXPECT_EQ(Positions(Convert({{kTrackSection},
+                               MetaRecord(kPathRecord, "0;2"),
+                               {kPosition, "100"},
+                               {kPosition, "-2147483648"}})),
             (std::vector<int>{100, -2147483648}));
 }
 
 // A side rail that leaves the main rail at 100, runs 4 m beside it with a train standing on it,
 // and rejoins it at 450; a main-rail curve lies where it leaves.
-const std::vector<IntermediateLine> kDetour = {
-    {3, nullptr},    {55, "0;Tracks\\Wagon1.X"},
-    {6, nullptr},    {0, "0"},
-    {62, "0;1"},     {-2, "1;0;0"},
-    {-2, "1;0;1"},   {0, "100"},
-    {59, "1;0;0;2"}, {0, "125"},
-    {60, "1;2"},     {0, "150"},
-    {60, "1;4"},     {64, "1000;20"},
-    {0, "200"},      {69, "3;S1;-3;5"},
-    {0, "300"},      {88, "1;0;0;0"},
-    {88, "0;0;4;0"}, {0, "400"},
-    {60, "1;4"},     {0, "425"},
-    {60, "1;2"},     {-2, "1;1;0"},
-    {0, "450"},      {61, "1;0"},
-    {0, "500"},
+const std::vector<Line> kDetour = {
+    {kStructureSection},
+    {kStructureFreeObj, "0;Tracks\\Wagon1.X"},
+    {kTrackSection},
+    {kPosition, "0"},
+    {kTrackRailType, "0;1"},
+    MetaRecord(kPathRecord, "0;0"),
+    MetaRecord(kPathRecord, "0;1"),
+    {kPosition, "100"},
+    {kTrackRailStart, "1;0;0;2"},
+    {kPosition, "125"},
+    {kTrackRail, "1;2"},
+    {kPosition, "150"},
+    {kTrackRail, "1;4"},
+    {kTrackCurve, "1000;20"},
+    {kPosition, "200"},
+    {kTrackSignal, "3;S1;-3;5"},
+    {kPosition, "300"},
+    {kTrackFreeObj, "1;0;0;0"},
+    {kTrackFreeObj, "0;0;4;0"},
+    {kPosition, "400"},
+    {kTrackRail, "1;4"},
+    {kPosition, "425"},
+    {kTrackRail, "1;2"},
+    MetaRecord(kPathRecord, "1;0"),
+    {kPosition, "450"},
+    {kTrackRailEnd, "1;0"},
+    {kPosition, "500"},
 };
 
 std::string TrainsAt300(const std::string& route) {

@@ -10,8 +10,16 @@
 namespace korvex {
 namespace {
 
+using ids::kPosition;
+using ids::kTrackCurve;
+using ids::kTrackPitch;
+using ids::kTrackRail;
+using ids::kTrackRailEnd;
+using ids::kTrackRailStart;
+using ids::kTrackRailType;
+
 // A buffer positioned after its first line, as the writer is after reading a command.
-BufferedFile AfterFirstLine(const std::vector<IntermediateLine>& lines) {
+BufferedFile AfterFirstLine(const std::vector<Line>& lines) {
   BufferedFile file = BufferedFile::FromText(Intermediate(lines));
   std::string line;
   file.getline(line, kIntermediateLineSize, true);
@@ -19,9 +27,10 @@ BufferedFile AfterFirstLine(const std::vector<IntermediateLine>& lines) {
 }
 
 TEST(LookAheadTest, GetTrkReadsTheRailsPositionFromThePositionGroup) {
-  const std::vector<IntermediateLine> lines = {
-      {0, "100"},        {62, "2;7"}, {60, "2;3.5;0.5"}, {59, "1;9"},
-      {60, "2;4.5;1;3"}, {0, "125"},  {60, "2;9;9;9"},
+  const std::vector<Line> lines = {
+      {kPosition, "100"},       {kTrackRailType, "2;7"},   {kTrackRail, "2;3.5;0.5"},
+      {kTrackRailStart, "1;9"}, {kTrackRail, "2;4.5;1;3"}, {kPosition, "125"},
+      {kTrackRail, "2;9;9;9"},
   };
   struct {
     bool all;
@@ -30,8 +39,8 @@ TEST(LookAheadTest, GetTrkReadsTheRailsPositionFromThePositionGroup) {
     float y;
     int railtype;
   } const cases[] = {
-      {false, 60, 3.5f, 0.5f, 7},  // the first rail command; the railtype before it applies
-      {true, 60, 4.5f, 1, 3},      // the last one of the group; nothing after the position
+      {false, kTrackRail, 3.5f, 0.5f, 7},  // the first rail command; the railtype before it applies
+      {true, kTrackRail, 4.5f, 1, 3},      // the last one of the group; nothing after the position
   };
   for (const auto& c : cases) {
     BufferedFile file = AfterFirstLine(lines);
@@ -46,17 +55,22 @@ TEST(LookAheadTest, GetTrkReadsTheRailsPositionFromThePositionGroup) {
 }
 
 TEST(LookAheadTest, GetTrkTakesABareRailendAndNothingOutsideTheGroup) {
-  BufferedFile file = AfterFirstLine({{0, "100"}, {60, "3"}, {61, "3"}, {0, "125"}, {60, "4;1"}});
+  BufferedFile file = AfterFirstLine({{kPosition, "100"},
+                                      {kTrackRail, "3"},
+                                      {kTrackRailEnd, "3"},
+                                      {kPosition, "125"},
+                                      {kTrackRail, "4;1"}});
   Track track;
   track.x = 2;
-  EXPECT_EQ(GetTrk(&file, track, 3, false, false), 61);
+  EXPECT_EQ(GetTrk(&file, track, 3, false, false), kTrackRailEnd);
   EXPECT_EQ(track.x, 2);
   EXPECT_EQ(GetTrk(&file, track, 4, false, false), -1);
 }
 
 TEST(LookAheadTest, GetCmdTakesTheFirstTheLastOrRemovesThemAll) {
-  const std::vector<IntermediateLine> lines = {
-      {0, "100"}, {64, "600;5"}, {65, "1"}, {64, "-300"}, {0, "125"}, {64, "900"},
+  const std::vector<Line> lines = {
+      {kPosition, "100"},    {kTrackCurve, "600;5"}, {kTrackPitch, "1"},
+      {kTrackCurve, "-300"}, {kPosition, "125"},     {kTrackCurve, "900"},
   };
   struct {
     bool all;
@@ -71,22 +85,26 @@ TEST(LookAheadTest, GetCmdTakesTheFirstTheLastOrRemovesThemAll) {
     BufferedFile file = AfterFirstLine(lines);
     int start = file.getpos();
     Stack out;
-    EXPECT_TRUE(GetCmd(&file, &out, 64, c.all, c.remove, -1));
+    EXPECT_TRUE(GetCmd(&file, &out, kTrackCurve, c.all, c.remove, -1));
     EXPECT_EQ(Texts(out), c.found);
     EXPECT_EQ(file.getpos(), start);
     if (c.remove) {
-      EXPECT_EQ(file.text(), Intermediate({{0, "100"}}) + "\n" + Intermediate({{65, "1"}}) + "\n" +
-                                 Intermediate({{0, "125"}, {64, "900"}}));
+      EXPECT_EQ(file.text(), Intermediate({{kPosition, "100"}}) + "\n" +
+                                 Intermediate({{kTrackPitch, "1"}}) + "\n" +
+                                 Intermediate({{kPosition, "125"}, {kTrackCurve, "900"}}));
     }
   }
 }
 
 TEST(LookAheadTest, GetCmdFilterMatchesTheFirstParameter) {
-  BufferedFile file = AfterFirstLine({{0, "100"}, {62, "1;4"}, {62, "0;6"}, {62, "0;8"}});
+  BufferedFile file = AfterFirstLine({{kPosition, "100"},
+                                      {kTrackRailType, "1;4"},
+                                      {kTrackRailType, "0;6"},
+                                      {kTrackRailType, "0;8"}});
   Stack out;
-  EXPECT_TRUE(GetCmd(&file, &out, 62, false, false, 0));
+  EXPECT_TRUE(GetCmd(&file, &out, kTrackRailType, false, false, 0));
   EXPECT_EQ(Texts(out), (std::vector<std::string>{"0", "6"}));
-  EXPECT_FALSE(GetCmd(&file, &out, 62, false, false, 5));
+  EXPECT_FALSE(GetCmd(&file, &out, kTrackRailType, false, false, 5));
   EXPECT_TRUE(out.IsEmpty());
 }
 

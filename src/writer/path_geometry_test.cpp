@@ -13,6 +13,14 @@
 namespace korvex {
 namespace {
 
+using ids::kPathRecord;
+using ids::kPosition;
+using ids::kTrackCurve;
+using ids::kTrackMarker;
+using ids::kTrackRail;
+using ids::kTrackRailStart;
+using ids::kTrackSection;
+
 using PathGeometryTest = WriterTest;
 using TextList = std::vector<std::string>;
 
@@ -48,8 +56,8 @@ TEST_F(PathGeometryTest, CurvesTakeTheTiltingRuleAndTheRadiusAlongThePath) {
 }
 
 TEST_F(PathGeometryTest, MarkersAreHeldBackWhileAlternativePathsAreEnabled) {
-  const std::vector<IntermediateLine> lines = {
-      {6, nullptr}, {0, "1000"}, {84, "m.png;300"}, {0, "1100"}};
+  const std::vector<Line> lines = {
+      {kTrackSection}, {kPosition, "1000"}, {kTrackMarker, "m.png;300"}, {kPosition, "1100"}};
   global.altpathchance = 0;
   EXPECT_EQ(Convert(lines),
             Route({"", "with track", "1000,.marker m.png;300,", "1100,", kDeveloperLine}));
@@ -60,14 +68,14 @@ TEST_F(PathGeometryTest, MarkersAreHeldBackWhileAlternativePathsAreEnabled) {
 
 TEST_F(PathGeometryTest, ATurnoutShowsItsMarkersAndDropsThoseJustBeforeIt) {
   EXPECT_EQ(
-      Convert({{6, nullptr},
-               {0, "1000"},
-               {59, "1;4;0;0"},
-               {84, "m1.png;300"},
-               {0, "2000"},
-               {84, "m2.png;300"},
-               {-2, "1;0;1"},
-               {0, "3000"}}),
+      Convert({{kTrackSection},
+               {kPosition, "1000"},
+               {kTrackRailStart, "1;4;0;0"},
+               {kTrackMarker, "m1.png;300"},
+               {kPosition, "2000"},
+               {kTrackMarker, "m2.png;300"},
+               MetaRecord(kPathRecord, "0;1"),
+               {kPosition, "3000"}}),
       Route({"", "with track", "1000,.railstart 1;4.000000;0.000000;0,", "2000,",
              std::string("3000,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,") +
                  kChangeOntoRail1 + ".turn 0.160000,",
@@ -77,7 +85,11 @@ TEST_F(PathGeometryTest, ATurnoutShowsItsMarkersAndDropsThoseJustBeforeIt) {
 
 TEST_F(PathGeometryTest, ATurnoutTooNearTheStartHasNoAdvanceMarker) {
   EXPECT_EQ(
-      Convert({{6, nullptr}, {0, "0"}, {59, "1;-4;0;0"}, {-2, "1;0;1"}, {0, "500"}}),
+      Convert({{kTrackSection},
+               {kPosition, "0"},
+               {kTrackRailStart, "1;-4;0;0"},
+               MetaRecord(kPathRecord, "0;1"),
+               {kPosition, "500"}}),
       Route({"", "with track", "0,.railstart 1;-4.000000;0.000000;0,",
              std::string("500,.railend 1;-4.000000;0.000000,.railstart 1;4.000000;-0.000000;0,") +
                  kChangeOntoRail1 +
@@ -90,16 +102,16 @@ TEST_F(PathGeometryTest, CurvesAreFoldedIntoTheTurnAndGivenBackAlongThePath) {
   const float into = static_cast<float>(slope + 12.5 / (596 * std::cos(12.5 / 596)));
   const float back = static_cast<float>(-slope + std::sin(25.0 / 596) / std::cos(25.0 / 596));
   EXPECT_EQ(
-      Convert({{6, nullptr},
-               {0, "0"},
-               {59, "1;4;0;2"},
-               {-2, "1;0;1"},
-               {0, "100"},
-               {64, "600;50"},
-               {0, "125"},
-               {0, "150"},
-               {0, "175"},
-               {64, "800"}}),
+      Convert({{kTrackSection},
+               {kPosition, "0"},
+               {kTrackRailStart, "1;4;0;2"},
+               MetaRecord(kPathRecord, "0;1"),
+               {kPosition, "100"},
+               {kTrackCurve, "600;50"},
+               {kPosition, "125"},
+               {kPosition, "150"},
+               {kPosition, "175"},
+               {kTrackCurve, "800"}}),
       Route({"", "with track", "0,.railstart 1;4.000000;0.000000;2,",
              std::string("100,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,") +
                  kChangeOntoRail1 + ".turn " + Format("%f", into) +
@@ -111,15 +123,15 @@ TEST_F(PathGeometryTest, CurvesAreFoldedIntoTheTurnAndGivenBackAlongThePath) {
 
 TEST_F(PathGeometryTest, GetTurnMeasuresFromOneRailInThisBlockToTheOtherInTheNext) {
   BufferedFile file = BufferedFile::FromText(Intermediate({
-      {60, "1;2"},
-      {60, "1;9"},
-      {0, "110"},
-      {60, "2;5"},
-      {0, "125"},
-      {60, "2;7"},
-      {60, "2;8"},
-      {0, "150"},
-      {60, "2;20"},
+      {kTrackRail, "1;2"},
+      {kTrackRail, "1;9"},
+      {kPosition, "110"},
+      {kTrackRail, "2;5"},
+      {kPosition, "125"},
+      {kTrackRail, "2;7"},
+      {kTrackRail, "2;8"},
+      {kPosition, "150"},
+      {kTrackRail, "2;20"},
   }));
   float turn = 0;
   GetTurn(&file, 100, turn, 1, 0, 2, 1);
@@ -134,17 +146,32 @@ TEST_F(PathGeometryTest, GetTurnEndsWhereTheRouteGoesBackOverAStretch) {
   // Measured from rail 1 at 0 in the block at 100 to rail 2 at 1 in the next.
   const struct {
     const char* name;
-    std::vector<IntermediateLine> lines;
+    std::vector<Line> lines;
     float turn;
   } cases[] = {
       {"back before this block: neither offset is taken from the stretch laid again",
-       {{0, "110"}, {0, "75"}, {60, "1;2"}, {0, "125"}, {60, "2;7"}},
+       {{kPosition, "110"},
+        {kPosition, "75"},
+        {kTrackRail, "1;2"},
+        {kPosition, "125"},
+        {kTrackRail, "2;7"}},
        1.0f / 25},
       {"back from the next block into this one: rail 2 is not taken from this block again",
-       {{60, "1;2"}, {0, "125"}, {0, "100"}, {60, "2;7"}, {0, "125"}, {60, "2;8"}},
+       {{kTrackRail, "1;2"},
+        {kPosition, "125"},
+        {kPosition, "100"},
+        {kTrackRail, "2;7"},
+        {kPosition, "125"},
+        {kTrackRail, "2;8"}},
        (1.0f - 2.0f) / 25},
       {"a step back within a block does not end the reading",
-       {{0, "110"}, {0, "105"}, {60, "1;2"}, {0, "125"}, {0, "135"}, {0, "130"}, {60, "2;7"}},
+       {{kPosition, "110"},
+        {kPosition, "105"},
+        {kTrackRail, "1;2"},
+        {kPosition, "125"},
+        {kPosition, "135"},
+        {kPosition, "130"},
+        {kTrackRail, "2;7"}},
        (7.0f - 2.0f) / 25},
   };
   for (const auto& c : cases) {

@@ -11,21 +11,43 @@
 namespace korvex {
 namespace {
 
+using ids::kMetaRecord;
+using ids::kPathRecord;
+using ids::kPosition;
+using ids::kRouteTimetable;
+using ids::kSignalDistanceRecord;
+using ids::kSignalLoad;
+using ids::kStationLegRecord;
+using ids::kStructureRail;
+using ids::kStructureSection;
+using ids::kTrackAccuracy;
+using ids::kTrackAdhesion;
+using ids::kTrackAnnounce;
+using ids::kTrackCurve;
+using ids::kTrackFog;
+using ids::kTrackMarker;
+using ids::kTrackPitch;
+using ids::kTrackRailStart;
+using ids::kTrackSection;
+using ids::kTrackSignal;
+using ids::kTrackStation;
+using ids::kUntemplated;
+
 using RouteWriterTest = WriterTest;
 
 TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
   std::string route = Convert({
-      {3, nullptr},
-      {30, "0;rail.x"},
-      {6, nullptr},
-      {0, "0"},
-      {65, "5"},
-      {-1, "dropped"},
-      {0, "1000"},
-      {65, "-2"},
-      {68, "0;1000;128;128;128"},
-      {13, "3;sig.bmp"},
-      {15, "Zug \xFF Bahn"},
+      {kStructureSection},
+      {kStructureRail, "0;rail.x"},
+      {kTrackSection},
+      {kPosition, "0"},
+      {kTrackPitch, "5"},
+      {kUntemplated, "dropped"},
+      {kPosition, "1000"},
+      {kTrackPitch, "-2"},
+      {kTrackFog, "0;1000;128;128;128"},
+      {kSignalLoad, "3;sig.bmp"},
+      {kRouteTimetable, "Zug \xFF Bahn"},
   });
   EXPECT_EQ(route, Route({"", "with structure", ".rail(0) rail.x,", "with track", "0,.pitch 5,",
                           "1000,.pitch -2,.fog 0;1000;128;128;128,", "signal(3).load sig.bmp,",
@@ -33,8 +55,11 @@ TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
 }
 
 TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {
-  const std::vector<IntermediateLine> meta = {
-      {-2, "0;850"}, {-2, "1;0;3"}, {-2, "3;100;2000;60"}, {-2, "7"}, {-2, nullptr}};
+  const std::vector<Line> meta = {MetaRecord(kSignalDistanceRecord, "850"),
+                                  MetaRecord(kPathRecord, "0;3"),
+                                  MetaRecord(kStationLegRecord, "100;2000;60"),
+                                  {kMetaRecord, "7"},
+                                  {kMetaRecord}};
   EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine}));
   global.signalling = kSignallingLight;
   EXPECT_EQ(Convert(meta), Route({"", kDeveloperLine, "with track", "2000,.pretrain 0.0340,"}));
@@ -42,8 +67,9 @@ TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {
 
 TEST_F(RouteWriterTest, ClosingPretrainWithoutAnyLegIsAMinute) {
   global.signalling = kSignallingStrong;
-  EXPECT_EQ(Convert({{6, nullptr}, {0, "500"}}), Route({"", "with track", "500,", kDeveloperLine,
-                                                        "with track", "2500,.pretrain 0.0100,"}));
+  EXPECT_EQ(
+      Convert({{kTrackSection}, {kPosition, "500"}}),
+      Route({"", "with track", "500,", kDeveloperLine, "with track", "2500,.pretrain 0.0100,"}));
 }
 
 TEST_F(RouteWriterTest, LongParametersAreDecodedWholeAndCutAt510) {
@@ -51,7 +77,7 @@ TEST_F(RouteWriterTest, LongParametersAreDecodedWholeAndCutAt510) {
   const std::string field600(600, 'm');
   const std::string text = field500 + ";" + field600 + ";end";
   EXPECT_EQ(
-      Convert({{6, nullptr}, {0, "0"}, {90, text.c_str()}}),
+      Convert({{kTrackSection}, {kPosition, "0"}, {kTrackAnnounce, text}}),
       Route({"", "with track", "0,.announce " + field500 + ";" + std::string(510, 'm') + ";end,",
              kDeveloperLine}));
 }
@@ -59,12 +85,12 @@ TEST_F(RouteWriterTest, LongParametersAreDecodedWholeAndCutAt510) {
 TEST_F(RouteWriterTest, ARouteLongerThanAPipelineBufferComesOutWhole) {
   const std::string announce(450, 'a');
   std::vector<std::string> texts;
-  std::vector<IntermediateLine> lines = {{6, nullptr}};
+  std::vector<Line> lines = {{kTrackSection}};
   std::vector<std::string> expected = {"", "with track"};
   for (int i = 0; i < 2600; ++i) texts.push_back(std::to_string(i * 25));
   for (const std::string& position : texts) {
-    lines.push_back({0, position.c_str()});
-    lines.push_back({90, announce.c_str()});
+    lines.push_back({kPosition, position});
+    lines.push_back({kTrackAnnounce, announce});
     expected.push_back(position + ",.announce " + announce + ",");
   }
   expected.push_back(kDeveloperLine);
@@ -84,15 +110,23 @@ TEST_F(RouteWriterTest, TheSameSeedWritesTheSameRoute) {
   global.sigdistances = 1;
   global.altpathchance = 50;
   global.altpathtrains = kAltPathRelocate;
-  const std::vector<IntermediateLine> lines = {
-      {6, nullptr},   {-2, "3;36000;1000;90"},
-      {0, "0"},       {63, "2"},
-      {67, "100"},    {76, "A;9.59;10.00;0;1;0;ATS;;20;50"},
-      {-2, "1;0;0"},  {-2, "1;0;1"},
-      {0, "100"},     {59, "1;3;0;0"},
-      {64, "600;80"}, {-2, "0;400"},
-      {69, "3;S1"},   {84, "m.png;100"},
-      {0, "1000"},    {76, "B;10.02;10.03;0;1;0;ATS;;20;50"},
+  const std::vector<Line> lines = {
+      {kTrackSection},
+      MetaRecord(kStationLegRecord, "36000;1000;90"),
+      {kPosition, "0"},
+      {kTrackAccuracy, "2"},
+      {kTrackAdhesion, "100"},
+      {kTrackStation, "A;9.59;10.00;0;1;0;ATS;;20;50"},
+      MetaRecord(kPathRecord, "0;0"),
+      MetaRecord(kPathRecord, "0;1"),
+      {kPosition, "100"},
+      {kTrackRailStart, "1;3;0;0"},
+      {kTrackCurve, "600;80"},
+      MetaRecord(kSignalDistanceRecord, "400"),
+      {kTrackSignal, "3;S1"},
+      {kTrackMarker, "m.png;100"},
+      {kPosition, "1000"},
+      {kTrackStation, "B;10.02;10.03;0;1;0;ATS;;20;50"},
   };
   std::string first = Convert(lines);
   SeedRandom(kTestSeed);
@@ -108,10 +142,10 @@ class RecordingSink : public ProgressSink {
 };
 
 TEST_F(RouteWriterTest, ProgressRisesOnlyWhenItsValueChanges) {
-  std::string text = Intermediate({{6, nullptr}, {0, "0"}, {65, "1"}});
+  std::string text = Intermediate({{kTrackSection}, {kPosition, "0"}, {kTrackPitch, "1"}});
   // A line emptied by look-ahead: skipped without output or progress.
   text += "\n";
-  text += Intermediate({{0, "25"}, {65, "2"}, {0, "50"}});
+  text += Intermediate({{kPosition, "25"}, {kTrackPitch, "2"}, {kPosition, "50"}});
   work.Write("kvx.tmp", text);
   RecordingSink sink;
   ASSERT_TRUE(Intermediate2Route(&sink));
@@ -130,7 +164,7 @@ TEST_F(RouteWriterTest, WithoutTheIntermediateFileNothingIsWritten) {
 }
 
 TEST_F(RouteWriterTest, AnOutputThatCannotBeWrittenIsReported) {
-  work.Write("kvx.tmp", Intermediate({{6, nullptr}, {0, "0"}}));
+  work.Write("kvx.tmp", Intermediate({{kTrackSection}, {kPosition, "0"}}));
   global.tempcsv = "missing/kvxtemp.csv";
   EXPECT_FALSE(Intermediate2Route(nullptr));
   ASSERT_EQ(ui.entries.size(), 1u);

@@ -11,6 +11,20 @@
 namespace korvex {
 namespace {
 
+using ids::kPosition;
+using ids::kRouteRunInterval;
+using ids::kRouteSection;
+using ids::kRouteSignal;
+using ids::kSignalDistanceRecord;
+using ids::kStationLegRecord;
+using ids::kTrackPretrain;
+using ids::kTrackRelay;
+using ids::kTrackSection;
+using ids::kTrackSig;
+using ids::kTrackSigf;
+using ids::kTrackSignal;
+using ids::kTrackSta;
+
 using SignalsWriterTest = WriterTest;
 
 std::string Time(int seconds) {
@@ -20,13 +34,13 @@ std::string Time(int seconds) {
 }
 
 // A station at 0 whose leg runs 1000 m to the next one, two minutes from 10:01.
-const std::vector<IntermediateLine> kTimetabledRoute = {
-    {1, nullptr}, {19, "120"},
-    {6, nullptr}, {-2, "3;36060;1000;120"},
-    {0, "0"},     {75, "A;10.00;10.01;0;1"},
-    {0, "500"},   {-2, "0;850"},
-    {69, "3;A1"}, {92, "10.05"},
-    {0, "750"},   {97, "3;0;1"},
+const std::vector<Line> kTimetabledRoute = {
+    {kRouteSection},        {kRouteRunInterval, "120"},
+    {kTrackSection},        MetaRecord(kStationLegRecord, "36060;1000;120"),
+    {kPosition, "0"},       {kTrackSta, "A;10.00;10.01;0;1"},
+    {kPosition, "500"},     MetaRecord(kSignalDistanceRecord, "850"),
+    {kTrackSignal, "3;A1"}, {kTrackPretrain, "10.05"},
+    {kPosition, "750"},     {kTrackSigf, "3;0;1"},
 };
 
 TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays) {
@@ -88,9 +102,14 @@ TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
 
 TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
   global.signalling = kSignallingStrong;
-  const std::vector<IntermediateLine> lines = {
-      {6, nullptr}, {0, "0"},     {69, "3;S0"}, {0, "100"}, {75, "S;10.00;10.01;0;1"},
-      {0, "200"},   {70, "2;S1"},
+  const std::vector<Line> lines = {
+      {kTrackSection},
+      {kPosition, "0"},
+      {kTrackSignal, "3;S0"},
+      {kPosition, "100"},
+      {kTrackSta, "S;10.00;10.01;0;1"},
+      {kPosition, "200"},
+      {kTrackSig, "2;S1"},
   };
   // The signal after the station has a time to start from, but no leg to interpolate on.
   EXPECT_EQ(Convert(lines),
@@ -103,12 +122,12 @@ TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
 
 TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {
   global.sigdistances = 1;
-  EXPECT_EQ(Convert({{6, nullptr},
-                     {0, "0"},
-                     {-2, "0;850"},
-                     {69, "3;A1"},
-                     {-2, "0;0"},
-                     {70, "2;B;1.5;0.5;0;extra"}}),
+  EXPECT_EQ(Convert({{kTrackSection},
+                     {kPosition, "0"},
+                     MetaRecord(kSignalDistanceRecord, "850"),
+                     {kTrackSignal, "3;A1"},
+                     MetaRecord(kSignalDistanceRecord, "0"),
+                     {kTrackSig, "2;B;1.5;0.5;0;extra"}}),
             Route({"", "with track",
                    "0,.signal 3;A1$chr(13)850m >;0.000000;-1.000000;1,"
                    ".sig 2;B$chr(13)0m >;1.500000;0.500000;0;extra,",
@@ -151,15 +170,15 @@ TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
   global.signalling = kSignallingMedium;
   int offset = Random() % 321 - 300;
   SeedRandom(kTestSeed);
-  EXPECT_EQ(Convert({{1, nullptr},
-                     {18, "0;25"},
-                     {6, nullptr},
-                     {-2, "3;36060;1000;120"},
-                     {0, "0"},
-                     {75, "A;10.00;10.01;0;1"},
-                     {0, "500"},
-                     {69, "3;home;2.5"},
-                     {71, "1"}}),
+  EXPECT_EQ(Convert({{kRouteSection},
+                     {kRouteSignal, "0;25"},
+                     {kTrackSection},
+                     MetaRecord(kStationLegRecord, "36060;1000;120"),
+                     {kPosition, "0"},
+                     {kTrackSta, "A;10.00;10.01;0;1"},
+                     {kPosition, "500"},
+                     {kTrackSignal, "3;home;2.5"},
+                     {kTrackRelay, "1"}}),
             Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
                    "500,.sig 3;home;2.500000;-1.000000;1,.pretrain " + Time(36120 + offset) +
                        ",.relay 1.000000;-1.000000,",

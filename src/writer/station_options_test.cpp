@@ -13,6 +13,15 @@
 namespace korvex {
 namespace {
 
+using ids::kPosition;
+using ids::kTrackAccuracy;
+using ids::kTrackAdhesion;
+using ids::kTrackSection;
+using ids::kTrackSta;
+using ids::kTrackStation;
+using ids::kTrainFolder;
+using ids::kTrainSection;
+
 using StationOptionsTest = WriterTest;
 
 std::vector<std::string> Station(RunState& state, const std::vector<std::string>& texts) {
@@ -26,9 +35,9 @@ std::string Drawn(int range, int base) {
 }
 
 TEST_F(StationOptionsTest, TrainFolderAccuracyAndAdhesionFollowTheOptions) {
-  const std::vector<IntermediateLine> lines = {
-      {2, nullptr}, {24, "Old"}, {6, nullptr}, {0, "0"},
-      {63, "2"},    {67, "100"}, {0, "25"},    {67, "120"},
+  const std::vector<Line> lines = {
+      {kTrainSection},       {kTrainFolder, "Old"},   {kTrackSection},   {kPosition, "0"},
+      {kTrackAccuracy, "2"}, {kTrackAdhesion, "100"}, {kPosition, "25"}, {kTrackAdhesion, "120"},
   };
   struct {
     int trackquality;
@@ -106,12 +115,12 @@ TEST_F(StationOptionsTest, StopDurationsVaryWithinTheirBounds) {
 }
 
 TEST_F(StationOptionsTest, StationTimesFollowTheTimetableFromTheFirstTimeMet) {
-  const std::vector<IntermediateLine> lines = {
-      {6, nullptr},
-      {0, "0"},
-      {75, "Start;P;10.00;0;1"},
-      {0, "1000"},
-      {76, "Next;10.0930;10.10;0;1"},
+  const std::vector<Line> lines = {
+      {kTrackSection},
+      {kPosition, "0"},
+      {kTrackSta, "Start;P;10.00;0;1"},
+      {kPosition, "1000"},
+      {kTrackStation, "Next;10.0930;10.10;0;1"},
   };
   EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;10.0000;0;1,",
                                    "1000,.station Next;10.0930;10.1000;0;1,", kDeveloperLine}));

@@ -20,17 +20,17 @@ struct ExpansionCase {
 TEST(TemplateExpansionTest, FillsEachPlaceholderAndTheLastWithTheRest) {
   const std::string longtext(600, 'a');
   const ExpansionCase cases[] = {
-      {25, {"1", "2"}, "\r\n.run(1) 2,"},
-      {59, {"1", "2.5", "0", "3"}, ".railstart 1;2.5;0;3,"},
-      {31, {"0", "1", "pole.x"}, "\r\n.pole(0;1) pole.x,"},
-      {31, {"0"}, "\r\n.pole(0;) ,"},
-      {37, {"a.x"}, "\r\n.formcl(0) a.x,"},
-      {0, {"1000"}, "\r\n1000,"},
+      {ids::kTrainRail, {"1", "2"}, "\r\n.run(1) 2,"},
+      {ids::kTrackRailStart, {"1", "2.5", "0", "3"}, ".railstart 1;2.5;0;3,"},
+      {ids::kStructurePole, {"0", "1", "pole.x"}, "\r\n.pole(0;1) pole.x,"},
+      {ids::kStructurePole, {"0"}, "\r\n.pole(0;) ,"},
+      {ids::kStructureFormCLNoIndex, {"a.x"}, "\r\n.formcl(0) a.x,"},
+      {ids::kPosition, {"1000"}, "\r\n1000,"},
       // A template that begins with a line break after the command's own gives no empty line.
-      {6, {}, "\r\nwith track\r\n"},
-      {13, {"3", "s.bmp"}, "\r\nsignal(3).load s.bmp,"},
-      {20, {"58302697"}, "\r\nroute.developerid 58302697"},
-      {90, {longtext, "b"}, ".announce " + std::string(510, 'a') + ";b,"},
+      {ids::kTrackSection, {}, "\r\nwith track\r\n"},
+      {ids::kSignalLoad, {"3", "s.bmp"}, "\r\nsignal(3).load s.bmp,"},
+      {ids::kRouteDeveloperId, {"58302697"}, "\r\nroute.developerid 58302697"},
+      {ids::kTrackAnnounce, {longtext, "b"}, ".announce " + std::string(510, 'a') + ";b,"},
       {ids::kMetaRecord, {"1"}, "\r\n"},
   };
   for (const ExpansionCase& c : cases) {
@@ -46,7 +46,7 @@ TEST(TemplateExpansionTest, FillsEachPlaceholderAndTheLastWithTheRest) {
 
 TEST(TemplateExpansionTest, WritesNumbersInTheirTextForms) {
   BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
-  WriteValues(&out, 61, 2, -0.0f, 1.5f);
+  WriteValues(&out, ids::kTrackRailEnd, 2, -0.0f, 1.5f);
   EXPECT_EQ(out.text(), ".railend 2;-0.000000;1.500000,");
 }
 

@@ -5,34 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "core/buffered_file.h"
 #include "core/settings.h"
 #include "core/stack.h"
-#include "directives/user_tables.h"
 #include "platform/random.h"
-#include "platform/user_interface.h"
-#include "route/intermediate.h"
-#include "support/temp_folder.h"
+#include "route/command_ids.h"
+#include "support/intermediate_lines.h"
+#include "support/state_fixture.h"
 #include "writer/route_writer.h"
 
 namespace korvex {
 
-// One line of an intermediate file: its command id and its parameter text (cut into fields at
-// ";" as the route reader does; null for a line without fields).
-struct IntermediateLine {
-  int id;
-  const char* text;
-};
-
-// The intermediate form of lines.
-inline std::string Intermediate(const std::vector<IntermediateLine>& lines) {
-  BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
-  for (const IntermediateLine& line : lines) {
-    std::string text = line.text ? line.text : "";
-    WriteCommand(&out, line.id, line.text ? &text : nullptr);
-  }
-  return out.text();
-}
+using testing::Intermediate;
+using testing::kTestSeed;
+using testing::Line;
+using testing::MetaRecord;
 
 // The route text of output lines: each line but the last ends with CR LF.
 inline std::string Route(const std::vector<std::string>& lines) {
@@ -62,7 +48,6 @@ inline std::vector<std::string> Texts(Stack& params) {
   return texts;
 }
 
-inline constexpr unsigned kTestSeed = 20240601;
 // The draw that follows n draws from the test seed (the generator is reseeded).
 inline int DrawAfter(int n) {
   SeedRandom(kTestSeed);
@@ -72,30 +57,20 @@ inline int DrawAfter(int n) {
 
 inline constexpr const char* kDeveloperLine = "route.developerid 58302697";
 
-// A temporary working folder, fresh records, a fixed seed and a recording user interface; the
-// output route goes to "kvxtemp.csv" in the working folder.
-class WriterTest : public ::testing::Test {
+// Fresh records in a temporary working folder; the output route goes to "kvxtemp.csv" there.
+class WriterTest : public testing::FreshStateTest {
  protected:
   WriterTest() {
-    ResetGlobals();
-    sigsys = {};
-    ResetUserVariables();
-    SetUserInterface(&ui);
     global.tempcsv = kOutputRouteName;
     global.trainname = "Train";
-    SeedRandom(kTestSeed);
   }
-  ~WriterTest() override { SetUserInterface(nullptr); }
 
   // Writes the lines as "kvx.tmp", converts them and returns the output route.
-  std::string Convert(const std::vector<IntermediateLine>& lines) {
+  std::string Convert(const std::vector<Line>& lines) {
     work.Write("kvx.tmp", Intermediate(lines));
     EXPECT_TRUE(Intermediate2Route(nullptr));
     return work.Read(kOutputRouteName);
   }
-
-  korvex::testing::TempWorkFolder work;
-  RecordingUserInterface ui;
 };
 
 }  // namespace korvex
