@@ -6,7 +6,6 @@
 #include <string>
 
 #include "gui/display_text.h"
-#include "platform/user_interface.h"
 #include "shell/processing_run.h"
 
 namespace korvex {
@@ -133,14 +132,10 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
     add(b, std::move(button));
     buttonrow_.addWidget(push);
     const int choice = b.id;
-    if (choice == kChoiceCancel) {
-      connect(push, &QPushButton::clicked, this, [this] { done(kChoiceCancel); });
-    } else {
-      connect(push, &QPushButton::clicked, this, [this, choice] { Leave(choice); });
-    }
+    connect(push, &QPushButton::clicked, this, [this, choice] { Leave(choice); });
     push->setDefault(choice == kChoiceStartBve);
   }
-  connect(&info_, &QPushButton::clicked, this, &StartingOptionsDialog::ShowSignalSystemInfo);
+  connect(&info_, &QPushButton::clicked, this, [this] { ShowSignalSystemInfo(Form()); });
   layout_.setSizeConstraint(QLayout::SetFixedSize);
 
   Show(OpenStartingOptions());
@@ -182,16 +177,8 @@ StartingOptionsForm StartingOptionsDialog::Form() const {
 }
 
 void StartingOptionsDialog::Leave(int choice) {
-  LeaveStartingOptions(Form());
+  LeaveStartingOptions(choice, Form());
   done(choice);
-}
-
-void StartingOptionsDialog::ShowSignalSystemInfo() {
-  std::string caption;
-  std::string text;
-  if (SignalSystemInfo(Form(), caption, text)) {
-    Ui().ShowMessage(caption, text, MessageIcon::kInformation);
-  }
 }
 
 }  // namespace korvex

@@ -51,10 +51,10 @@ struct StartingOptionsForm {
 // one selected ("BVE Default" when none of them is).
 StartingOptionsForm OpenStartingOptions();
 
-// Leaving with "Start BVE", "Process only" or "Tech chart": stores every option into global,
-// computes the start time, takes over the signal-system choice and saves the configuration file
-// (a file that cannot be written is reported). "Cancel" calls nothing.
-void LeaveStartingOptions(const StartingOptionsForm& form);
+// The dialog is left with a choice code. "Start BVE", "Process only" and "Tech chart" store every
+// option into global, compute the start time, take over the signal-system choice and save the
+// configuration file (a file that cannot be written is reported); "Cancel" stores nothing.
+void LeaveStartingOptions(int choice, const StartingOptionsForm& form);
 
 // The start time the timetable mode gives: the box's first five characters for "Custom", the
 // clock for "Real-time", a random whole minute for "Randomize", starttime itself otherwise.
@@ -63,8 +63,8 @@ int LeavingStartTime(int timetablemode, const std::string& timebox, int starttim
 // The chance box as a percentage: an unsigned decimal number (0 when it is none), at most 100.
 int ReadChance(const std::string& box);
 
-// "Info ->": takes the selected name over into sigsys.name. True, with the message box's caption
-// and text, for a custom system; false for "BVE Default", which has nothing to show.
-bool SignalSystemInfo(const StartingOptionsForm& form, std::string& caption, std::string& text);
+// "Info ->": takes the selected name over into sigsys.name and, for a custom system, shows its
+// description in an information box captioned with its name; "BVE Default" has nothing to show.
+void ShowSignalSystemInfo(const StartingOptionsForm& form);
 
 }  // namespace korvex

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/user_interface.h"
+#include "shell/processing_run.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -72,7 +73,7 @@ TEST_F(StartingOptionsTest, LeavingStoresEveryOptionAndSavesTheFile) {
                   kAdhesionRandom, kAltPathRemove};  // timetable: no button checked
   form.chance = "35";
 
-  LeaveStartingOptions(form);
+  LeaveStartingOptions(kChoiceProcessOnly, form);
 
   EXPECT_EQ(global.devmode, 1);
   EXPECT_EQ(global.stationjam, 1);
@@ -128,7 +129,7 @@ TEST_F(StartingOptionsTest, CustomTimeFromTheBoxWhenLeaving) {
   form.checked.erase(kTimetableDefault);
   form.checked.insert(kTimetableCustom);
   form.starttime = "16.35";
-  LeaveStartingOptions(form);
+  LeaveStartingOptions(kChoiceProcessOnly, form);
   EXPECT_EQ(global.timetablemode, kTimetableCustom);
   EXPECT_EQ(global.starttime, 59700);
 }
@@ -147,7 +148,7 @@ TEST_F(StartingOptionsTest, SignalSystemChoice) {
     StartingOptionsForm form = OpenStartingOptions();
     form.systems = {c.entry};
     form.selected = 0;
-    LeaveStartingOptions(form);
+    LeaveStartingOptions(kChoiceProcessOnly, form);
     EXPECT_EQ(sigsys.name, c.name);
     EXPECT_EQ(sigsys.customsignals, c.custom);
   }
@@ -162,7 +163,7 @@ TEST_F(StartingOptionsTest, CancelLeavesGlobalAndTheFileUnchanged) {
   StartingOptionsForm form = OpenStartingOptions();
   form.checked = {kTiltingBox, kDevModeBox};
   form.chance = "90";
-  // "Cancel" ends the dialog without leaving the form.
+  LeaveStartingOptions(kChoiceCancel, form);
   EXPECT_EQ(global.tilting, before.tilting);
   EXPECT_EQ(global.devmode, before.devmode);
   EXPECT_EQ(global.altpathchance, before.altpathchance);
@@ -174,7 +175,7 @@ TEST_F(StartingOptionsTest, ConfigurationThatCannotBeSavedIsReported) {
   std::filesystem::create_directories(folder.path() + "/kvx10_2.cfg");
   StartingOptionsForm form = OpenStartingOptions();
   form.checked.insert(kTiltingBox);
-  LeaveStartingOptions(form);
+  LeaveStartingOptions(kChoiceProcessOnly, form);
   EXPECT_EQ(global.tilting, 1);  // the options still apply to the run
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
@@ -187,16 +188,17 @@ TEST_F(StartingOptionsTest, InfoShowsTheChosenSystemsDescription) {
   StartingOptionsForm form = OpenStartingOptions();
   form.selected = 1;  // BVE Default, Lights
   ASSERT_EQ(form.systems[1], "Lights");
-  std::string caption;
-  std::string text;
-  ASSERT_TRUE(SignalSystemInfo(form, caption, text));
-  EXPECT_EQ(caption, "Lights");
-  EXPECT_EQ(text, "Four aspects.\r\nA second line.\r\n");
+  ShowSignalSystemInfo(form);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Lights");
+  EXPECT_EQ(ui.entries[0].text, "Four aspects.\r\nA second line.\r\n");
+  EXPECT_EQ(ui.entries[0].icon, MessageIcon::kInformation);
   EXPECT_EQ(sigsys.name, "Lights");
   EXPECT_FALSE(sigsys.customsignals);  // only leaving the dialog decides that
 
   form.selected = 0;
-  EXPECT_FALSE(SignalSystemInfo(form, caption, text));
+  ShowSignalSystemInfo(form);
+  EXPECT_EQ(ui.entries.size(), 1u);  // nothing to show for the simulator's own
   EXPECT_EQ(sigsys.name, "BVE Default");
 }
 
@@ -206,11 +208,10 @@ TEST_F(StartingOptionsTest, InfoTextFitsItsRoom) {
   folder.Write("long/sigsys.txt", "Long\r\n" + lines + "#end#\r\n");
   StartingOptionsForm form = OpenStartingOptions();
   form.selected = 1;
-  std::string caption;
-  std::string text;
-  ASSERT_TRUE(SignalSystemInfo(form, caption, text));
-  EXPECT_LE(text.size(), 511u);
-  EXPECT_GT(text.size(), 400u);
+  ShowSignalSystemInfo(form);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_LE(ui.entries[0].text.size(), 511u);
+  EXPECT_GT(ui.entries[0].text.size(), 400u);
 }
 
 }  // namespace
