@@ -211,7 +211,7 @@ class DialogsTest : public QObject {
       testing::SaveScreenshot(shown, "configure");
       shown.findChild<QAbstractButton*>(QStringLiteral("control405"))->click();
     });
-    QCOMPARE(dialog.Run(), ConfigureDialog::kSaved);
+    QCOMPARE(dialog.Run(), kConfigureSaveButton.id);
     QCOMPARE(global.bvefolder, std::string("/srv/bve"));
     QCOMPARE(global.bveexe, std::string("bve.exe"));
     QVERIFY(fixture->folder.Read("kvx10_2.cfg").rfind("/srv/bve\r\n", 0) == 0);

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenu>
 #include <vector>
 
 #include "gui/configure_dialog.h"
+#include "gui/control_text.h"
 #include "gui/display_text.h"
 #include "gui/info_dialogs.h"
 #include "gui/progress_bar.h"
@@ -35,12 +37,18 @@ std::string EntryBytes(const QListWidgetItem& row) {
   return row.data(kEntryBytesRole).toByteArray().toStdString();
 }
 
-void MakeList(QListWidget& list, const char* name, QRect geometry) {
-  list.setObjectName(QString::fromUtf8(name));
+void MakeList(QListWidget& list, int id, QRect geometry) {
+  list.setObjectName(ControlName(id));
   list.setGeometry(geometry);
   list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list.setSelectionMode(QAbstractItemView::SingleSelection);
   list.setFrameShape(QFrame::Box);
+}
+
+QAction* AddItem(QMenu& menu, const ControlText& item) {
+  QAction* action = menu.addAction(QString());
+  SetControl(*action, item);
+  return action;
 }
 
 }  // namespace
@@ -50,8 +58,8 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(launcher) {
   RegisterGuiResources();
-  setObjectName(QStringLiteral("MainWindowC"));
-  setWindowTitle(QStringLiteral("Korvex 10.2 R2"));
+  setObjectName(FixedText(kMainWindowClass));
+  setWindowTitle(FixedText(MainWindowTitle()));
   setWindowIcon(QIcon(QStringLiteral(":/korvex/korvex.png")));
   setFixedSize(kWidth, kHeight);
   QPalette grey = palette();
@@ -59,11 +67,10 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   setPalette(grey);
   setAutoFillBackground(true);
 
-  QMenu* menu = menu_.addMenu(QStringLiteral("&Menu"));
-  connect(menu->addAction(QStringLiteral("&Configure")), &QAction::triggered, this,
-          &MainWindow::Configure);
-  connect(menu->addAction(QStringLiteral("&About")), &QAction::triggered, this, &MainWindow::About);
-  connect(menu->addAction(QStringLiteral("&Quit")), &QAction::triggered, this, &MainWindow::close);
+  QMenu* menu = menu_.addMenu(FixedText(kMenuText));
+  connect(AddItem(*menu, kConfigureItem), &QAction::triggered, this, &MainWindow::Configure);
+  connect(AddItem(*menu, kAboutItem), &QAction::triggered, this, &MainWindow::About);
+  connect(AddItem(*menu, kQuitItem), &QAction::triggered, this, &MainWindow::close);
   setLayout(&layout_);
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.setSpacing(0);
@@ -71,18 +78,17 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   layout_.addWidget(&client_);
 
   folder_.setParent(&client_);
-  folder_.setObjectName(QStringLiteral("label303"));
+  folder_.setObjectName(ControlName(kFolderLabel));
   folder_.setGeometry(6, 6, 500, 20);
   folder_.setTextFormat(Qt::PlainText);
   routes_.setParent(&client_);
-  MakeList(routes_, "routeList300", QRect(6, 32, 400, 376));
+  MakeList(routes_, kRouteList, QRect(6, 32, 400, 376));
   routes_.setItemDelegate(&rows_);
   routes_.setUniformItemSizes(true);
   trains_.setParent(&client_);
-  MakeList(trains_, "trainList301", QRect(424, 32, 200, 376));
+  MakeList(trains_, kTrainList, QRect(424, 32, 200, 376));
   select_.setParent(&client_);
-  select_.setObjectName(QStringLiteral("button302"));
-  select_.setText(QStringLiteral("Select"));
+  SetControl(select_, kSelectButton);
   select_.setGeometry(514, 6, 110, 20);
   select_.setDefault(true);
 

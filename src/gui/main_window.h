@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <string>
 
 #include "gui/route_row_delegate.h"
 #include "shell/main_window_state.h"
@@ -56,10 +55,10 @@ class MainWindow : public QWidget {
   MainWindowState state_;
   QMenuBar menu_;
   QWidget client_;
-  QLabel folder_;       // 303
-  QListWidget routes_;  // 300
-  QListWidget trains_;  // 301
-  QPushButton select_;  // 302
+  QLabel folder_;
+  QListWidget routes_;
+  QListWidget trains_;
+  QPushButton select_;
   RouteRowDelegate rows_;
   QVBoxLayout layout_;
 };

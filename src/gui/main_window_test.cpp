@@ -84,8 +84,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("&Menu"));
     QStringList items;
-    for (QAction* action : menus[0]->menu()->actions()) items << action->text();
+    QStringList names;
+    for (QAction* action : menus[0]->menu()->actions()) {
+      items << action->text();
+      names << action->objectName();
+    }
     QCOMPARE(items, (QStringList{"&Configure", "&About", "&Quit"}));
+    QCOMPARE(names, (QStringList{"control102", "control105", "control101"}));
 
     // Folders first, then the files without regard to case; the trains.
     QCOMPARE(Rows(window->RouteList()),

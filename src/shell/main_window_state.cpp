@@ -1,10 +1,15 @@
 #include "shell/main_window_state.h"
 
 #include "core/settings.h"
+#include "shell/about.h"
 #include "shell/navigation.h"
 #include "shell/processing_run.h"
 
 namespace korvex {
+
+std::string MainWindowTitle() {
+  return std::string(kProgramName) + " " + kReleaseName;
+}
 
 ListRefill MainWindowState::Open() {
   return RefillBothLists();

@@ -2,12 +2,35 @@
 
 #include <string>
 
+#include "shell/control_text.h"
 #include "shell/route_list.h"
 
 namespace korvex {
 
 class Launcher;
 class ProgressSink;
+
+// The main window's controls by number, with their fixed texts.
+inline constexpr int kRouteList = 300;
+inline constexpr int kTrainList = 301;
+inline constexpr ControlText kSelectButton = {302, "Select"};
+inline constexpr int kFolderLabel = 303;  // the folder the route list shows
+inline constexpr int kProgressBar = 451;  // lies over the label and "Select" during a run
+
+// The menu "&Menu" and its items.
+inline constexpr const char* kMenuText = "&Menu";
+inline constexpr ControlText kConfigureItem = {102, "&Configure"};
+inline constexpr ControlText kAboutItem = {105, "&About"};
+inline constexpr ControlText kQuitItem = {101, "&Quit"};
+
+// The main window's class name (a Qt front end's object name) and its title, the program's name
+// and release.
+inline constexpr const char* kMainWindowClass = "MainWindowC";
+std::string MainWindowTitle();
+
+// What the desktop says when it cannot open its window.
+inline constexpr const char* kWindowFailureCaption = "Error!";
+inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
 
 // The lists an event of the main window refills. A list whose content is not filled keeps what it
 // shows (its folder could not be listed); the folder label goes with the route list.
@@ -48,9 +71,9 @@ class MainWindowState {
   // selection of a folder entry before it has cleared routetype.
   bool RouteHasInformation() const;
 
-  // The processing run of a choice of the starting options ("Cancel" starts none). True when the
-  // window is to close: "Start BVE" has launched the simulator. A simulator that could not be
-  // started has been reported, and the window stays.
+  // The processing run of a choice the starting options were left with, one that
+  // IsProcessingChoice. True when the window is to close: "Start BVE" has launched the simulator.
+  // A simulator that could not be started has been reported, and the window stays.
   bool Run(int choice, ProgressSink* progress);
   // A run lets the window repaint, so a close request may come in meanwhile: it holds the window
   // until the run ends.

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/control_text.h"
+#include "shell/processing_run.h"
+
 namespace korvex {
 
 // The dialog ends with the number of the button that left it: the choice codes kChoiceStartBve,
@@ -66,5 +69,41 @@ int ReadChance(const std::string& box);
 // "Info ->": takes the selected name over into sigsys.name and, for a custom system, shows its
 // description in an information box captioned with its name; "BVE Default" has nothing to show.
 void ShowSignalSystemInfo(const StartingOptionsForm& form);
+
+// The dialog's caption and fixed texts: its groups, the controls with a text, group by group in
+// the order they are shown, and the buttons that leave it, each numbered by its choice code.
+inline constexpr const char* kStartingOptionsCaption = "Starting options";
+inline constexpr ControlText kTopCheckBoxes[] = {{kTiltingBox, "Tilting train"},
+                                                 {kSigDistancesBox, "Sig distances"}};
+inline constexpr ControlText kSignalSystemInfo = {kSignalSystemInfoButton, "Info ->"};
+inline constexpr const char* kSignallingGroup = "Random Signalling";
+inline constexpr ControlText kSignallingButtons[] = {{kSignallingNone, "&No effect"},
+                                                     {kSignallingLight, "Light Effect"},
+                                                     {kSignallingMedium, "Medium Effect"},
+                                                     {kSignallingStrong, "Strong Effect"}};
+inline constexpr const char* kAdhesionGroup = "Adhesion";
+inline constexpr ControlText kAdhesionButtons[] = {{kAdhesionNone, "No effect"},
+                                                   {kAdhesionRandom, "Randomize"},
+                                                   {kAdhesionGood, "Good adhesion"},
+                                                   {kAdhesionPoor, "Poor adhesion"}};
+inline constexpr const char* kAltPathGroup = "Alternative paths";
+inline constexpr const char* kChanceLabel = "Chance %";  // beside kChanceBox
+inline constexpr ControlText kAltPathButtons[] = {{kAltPathLeave, "Leave static trains"},
+                                                  {kAltPathRemove, "Remove trains"},
+                                                  {kAltPathRelocate, "Relocate trains"}};
+inline constexpr ControlText kLowerCheckBoxes[] = {
+    {kTrackQualityBox, "Randomize track quality"}, {kStationWaitBox, "Randomize min. station wait"},
+    {kStationJamBox, "Randomize station jam"},     {kStarterAspectBox, "Randomize starter aspect"},
+    {kDevModeBox, "Start in developer mode"},      {kShowErrorsBox, "Show route errors"}};
+inline constexpr const char* kTimetableGroup = "Timetable";
+inline constexpr ControlText kTimetableButtons[] = {{kTimetableDefault, "Default"},
+                                                    {kTimetableCustom, "Custom (hh.mm)"},
+                                                    {kTimetableRandom, "Randomize"},
+                                                    {kTimetableRealTime, "Real-time"}};
+inline constexpr ControlText kEaseStrictness = {kEaseStrictnessBox, "Ease strictness"};
+inline constexpr ControlText kLeavingButtons[] = {{kChoiceStartBve, "Start BVE"},
+                                                  {kChoiceProcessOnly, "Process only"},
+                                                  {kChoiceTechChart, "Tech chart"},
+                                                  {kChoiceCancel, "Cancel"}};
 
 }  // namespace korvex
