@@ -10,6 +10,7 @@
 #include "gui/qt_user_interface.h"
 #include "platform/launcher.h"
 #include "platform/user_interface.h"
+#include "shell/main_window_state.h"
 #include "shell/processing_run.h"
 #include "shell/working_folder.h"
 
@@ -31,7 +32,8 @@ bool DisplayAvailable() {
 int main(int argc, char** argv) {
   if (!DisplayAvailable()) {
     korvex::TerminalUserInterface terminal;
-    terminal.ShowMessage("Error!", "Window Creation Failed!", korvex::MessageIcon::kWarning);
+    terminal.ShowMessage(korvex::kWindowFailureCaption, korvex::kWindowCreationFailed,
+                         korvex::MessageIcon::kWarning);
     return 0;
   }
   QApplication application(argc, argv);

@@ -2,21 +2,21 @@
 
 #include <QDir>
 
+#include "gui/control_text.h"
 #include "gui/display_text.h"
-#include "shell/configure.h"
+#include "shell/about.h"
 
 namespace korvex {
 
 ConfigureDialog::ConfigureDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Configure KVX"));
-  const char* const labels[] = {"BVE folder", "Route folder", "Train folder", "BVE executable"};
+  setWindowTitle(FixedText(kConfigureCaption));
   ConfigureForm form = OpenConfigure();
   shown_ = {form.bvefolder, form.routefolder, form.trainfolder, form.bveexe};
 
   setLayout(&layout_);
   for (size_t i = 0; i < boxes_.size(); ++i) {
-    labels_[i].setText(QString::fromUtf8(labels[i]));
-    boxes_[i].setObjectName(QStringLiteral("control%1").arg(401 + static_cast<int>(i)));
+    labels_[i].setText(FixedText(kConfigureBoxes[i].text));
+    boxes_[i].setObjectName(ControlName(kConfigureBoxes[i].id));
     boxes_[i].setText(DisplayText(shown_[i]));
     boxes_[i].setMinimumWidth(340);
     layout_.addWidget(&labels_[i], static_cast<int>(i), 0);
@@ -28,22 +28,20 @@ ConfigureDialog::ConfigureDialog(QWidget* parent) : QDialog(parent) {
   example_.setText(QStringLiteral("Example:\n%1\n%1/railway/route\n%1/train\nbve.exe").arg(bve));
   layout_.addWidget(&example_, 4, 1);
 
-  save_.setText(QStringLiteral("&Save"));
-  save_.setObjectName(QStringLiteral("control405"));
+  SetControl(save_, kConfigureSaveButton);
   save_.setDefault(true);
-  cancel_.setText(QStringLiteral("&Cancel"));
-  cancel_.setObjectName(QStringLiteral("control406"));
+  SetControl(cancel_, kConfigureCancelButton);
   layout_.addLayout(&buttonrow_, 5, 0, 1, 2);
   buttonrow_.addStretch();
   buttonrow_.addWidget(&save_);
   buttonrow_.addWidget(&cancel_);
   layout_.setSizeConstraint(QLayout::SetFixedSize);
   connect(&save_, &QPushButton::clicked, this, &ConfigureDialog::Save);
-  connect(&cancel_, &QPushButton::clicked, this, [this] { done(kCancelled); });
+  connect(&cancel_, &QPushButton::clicked, this, [this] { done(kConfigureCancelButton.id); });
 }
 
 int ConfigureDialog::Run() {
-  return exec() == kSaved ? kSaved : kCancelled;
+  return exec() == kConfigureSaveButton.id ? kConfigureSaveButton.id : kConfigureCancelButton.id;
 }
 
 void ConfigureDialog::Save() {
@@ -53,21 +51,18 @@ void ConfigureDialog::Save() {
     typed[i] = boxes_[i].text() == DisplayText(shown_[i]) ? shown_[i] : TypedText(boxes_[i].text());
   }
   SaveConfigure({typed[0], typed[1], typed[2], typed[3]});
-  done(kSaved);
+  done(kConfigureSaveButton.id);
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(FixedText(kAboutCaption));
   text_.setObjectName(QStringLiteral("aboutText"));
   text_.setTextFormat(Qt::PlainText);
   text_.setAlignment(Qt::AlignCenter);
-  text_.setText(QStringLiteral(
-      "Korvex\nPrepares BVE routes with random starting options\nand starts the simulator.\n\n"
-      "Version 10.2 R2"));
-  ok_.setText(QStringLiteral("&OK"));
-  ok_.setObjectName(QStringLiteral("control1"));
+  text_.setText(FixedText(AboutText()));
+  SetControl(ok_, kAboutOkButton);
   ok_.setDefault(true);
-  connect(&ok_, &QPushButton::clicked, this, [this] { done(1); });
+  connect(&ok_, &QPushButton::clicked, this, [this] { done(kAboutOkButton.id); });
   setLayout(&layout_);
   layout_.addWidget(&text_, 0, 0);
   layout_.addWidget(&ok_, 1, 0, Qt::AlignHCenter);

@@ -7,34 +7,37 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <iterator>
 #include <string>
+
+#include "shell/configure.h"
 
 namespace korvex {
 
 // "Configure KVX": the simulator folder, the route folder, the train folder and the simulator's
-// executable. "&Save" saves them to the configuration file at once (result 405), "&Cancel" and
-// the close box change nothing (406).
+// executable. "&Save" saves them to the configuration file at once, "&Cancel" and the close box
+// change nothing.
 class ConfigureDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kSaved = 405;
-  static constexpr int kCancelled = 406;
-
   explicit ConfigureDialog(QWidget* parent = nullptr);
 
-  // Shows the dialog modally; kSaved or kCancelled.
+  // Shows the dialog modally; the number of kConfigureSaveButton or of kConfigureCancelButton
+  // (shell/configure.h).
   int Run();
 
-  // The boxes 401 to 404.
+  // The boxes of kConfigureBoxes, by their place there.
   QLineEdit& Box(int index) { return boxes_[static_cast<size_t>(index)]; }
 
  private:
   void Save();
 
-  std::array<QLabel, 4> labels_;
-  std::array<QLineEdit, 4> boxes_;
-  std::array<std::string, 4> shown_;  // the fields as they were put into the boxes
+  static constexpr size_t kBoxes = std::size(kConfigureBoxes);
+
+  std::array<QLabel, kBoxes> labels_;
+  std::array<QLineEdit, kBoxes> boxes_;
+  std::array<std::string, kBoxes> shown_;  // the fields as they were put into the boxes
   QLabel example_;
   QPushButton save_;
   QPushButton cancel_;

@@ -103,7 +103,7 @@ class DialogsTest : public QObject {
     QCOMPARE(global.altpathchance, 100);
     QCOMPARE(global.starttime, 32700);
     QVERIFY(!sigsys.customsignals);
-    QVERIFY(fixture->folder.Read("kvx10_2.cfg").find("652 653 700 100 711") != std::string::npos);
+    QVERIFY(fixture->work.Read("kvx10_2.cfg").find("652 653 700 100 711") != std::string::npos);
 
     // Opened again, the dialog shows what was stored.
     StartingOptionsDialog again;
@@ -130,11 +130,11 @@ class DialogsTest : public QObject {
     QCOMPARE(global.tilting, before.tilting);
     QCOMPARE(global.signalling, before.signalling);
     QCOMPARE(global.devmode, before.devmode);
-    QVERIFY(!fixture->folder.Exists("kvx10_2.cfg"));
+    QVERIFY(!fixture->work.Exists("kvx10_2.cfg"));
   }
 
   void SignalSystemInfoInAMessageBox() {
-    fixture->folder.Write("lights/sigsys.txt", "Lights\r\nFour aspects.\r\n#end#\r\n");
+    fixture->work.Write("lights/sigsys.txt", "Lights\r\nFour aspects.\r\n#end#\r\n");
     StartingOptionsDialog dialog;
     QCOMPARE(dialog.SignalSystems().count(), 2);
     dialog.SignalSystems().setCurrentText(QStringLiteral("Lights"));
@@ -151,7 +151,7 @@ class DialogsTest : public QObject {
 
   void RouteInformation() {
     // A comment saved in Windows-1252: "Strecke über den Paß".
-    fixture->folder.Write("routes/alps.csv",
+    fixture->work.Write("routes/alps.csv",
                           "Route.Comment Strecke \xFC"
                           "ber den Pa\xDF$chr(13)Zweite Zeile\r\n"
                           "Route.Timetable Alpenbahn\r\nTrain.Folder Sprinter\r\n");
@@ -177,8 +177,8 @@ class DialogsTest : public QObject {
   }
 
   void TrainInformation() {
-    const std::string train = fixture->folder.path() + "/trains/Sprinter/";
-    fixture->folder.Write("trains/Sprinter/train.txt", "Sprinter, two cars.\r\nTop speed 120.\r\n");
+    const std::string train = fixture->work.path() + "/trains/Sprinter/";
+    fixture->work.Write("trains/Sprinter/train.txt", "Sprinter, two cars.\r\nTop speed 120.\r\n");
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 30));
     QVERIFY(picture.save(QString::fromStdString(train + "train.bmp")));
@@ -211,10 +211,10 @@ class DialogsTest : public QObject {
       testing::SaveScreenshot(shown, "configure");
       shown.findChild<QAbstractButton*>(QStringLiteral("control405"))->click();
     });
-    QCOMPARE(dialog.Run(), ConfigureDialog::kSaved);
+    QCOMPARE(dialog.Run(), kConfigureSaveButton.id);
     QCOMPARE(global.bvefolder, std::string("/srv/bve"));
     QCOMPARE(global.bveexe, std::string("bve.exe"));
-    QVERIFY(fixture->folder.Read("kvx10_2.cfg").rfind("/srv/bve\r\n", 0) == 0);
+    QVERIFY(fixture->work.Read("kvx10_2.cfg").rfind("/srv/bve\r\n", 0) == 0);
   }
 
   void AboutNamesTheProgram() {

@@ -13,7 +13,7 @@
 
 #include "core/settings.h"
 #include "platform/user_interface.h"
-#include "support/temp_folder.h"
+#include "support/state_fixture.h"
 
 namespace korvex::testing {
 
@@ -43,28 +43,22 @@ void WhenModal(std::function<void(Dialog&)> act, int tries = 200) {
 // A working folder with a route folder (a CSV route that the pipeline can process, an RW route, a
 // directive route and a subfolder) and a train folder with one train; global and sigsys point at
 // them, and the program's messages are recorded.
-struct GuiFixture {
+struct GuiFixture : FreshState {
   GuiFixture() {
-    ResetGlobals();
-    sigsys = {};
     sigsys.name = kDefaultSignalSystem;
-    SetUserInterface(&ui);
-    folder.Write("routes/line.csv", "With Track\r\n0, .Height 1,\r\n100,\r\n");
-    folder.Write("routes/hills.rw", "[Route]\r\nComment = Hills\r\n");
-    folder.Write("routes/story.kvf", "#notes<>A story#endnotes<>\r\n");
-    folder.Write("routes/sub/inner.csv", "With Track\r\n");
-    folder.Write("trains/Sprinter/train.dat", "BVE1200000\r\n");
-    global.routefolder = folder.path() + "/routes";
+    work.Write("routes/line.csv", "With Track\r\n0, .Height 1,\r\n100,\r\n");
+    work.Write("routes/hills.rw", "[Route]\r\nComment = Hills\r\n");
+    work.Write("routes/story.kvf", "#notes<>A story#endnotes<>\r\n");
+    work.Write("routes/sub/inner.csv", "With Track\r\n");
+    work.Write("trains/Sprinter/train.dat", "BVE1200000\r\n");
+    global.routefolder = work.path() + "/routes";
     global.currentfolder = global.routefolder;
-    global.trainfolder = folder.path() + "/trains";
+    global.trainfolder = work.path() + "/trains";
     global.tempcsv = global.routefolder + "/kvxtemp.csv";
-    global.bvefolder = folder.path() + "/bve";
+    global.bvefolder = work.path() + "/bve";
     global.bveexe = "bve.exe";
   }
-  ~GuiFixture() { SetUserInterface(nullptr); }
 
-  TempWorkFolder folder;
-  RecordingUserInterface ui;
 };
 
 }  // namespace korvex::testing

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <string>
 
+#include "gui/control_text.h"
 #include "gui/display_text.h"
 #include "shell/route_info.h"
 
@@ -28,14 +29,14 @@ void MakeReadOnlyOnWhite(QPlainTextEdit& box) {
 }
 
 void MakeCloseButton(QPushButton& button, QDialog& dialog) {
-  button.setText(QStringLiteral("&Close"));
-  button.setObjectName(QStringLiteral("control1"));
+  SetControl(button, kInfoCloseButton);
   button.setDefault(true);
-  QObject::connect(&button, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(1); });
+  QObject::connect(&button, &QPushButton::clicked, &dialog,
+                   [&dialog] { dialog.done(kInfoCloseButton.id); });
 }
 
-void MakePlainLabel(QLabel& label, const char* name) {
-  label.setObjectName(QString::fromUtf8(name));
+void MakePlainLabel(QLabel& label, int id) {
+  label.setObjectName(ControlName(id));
   label.setTextFormat(Qt::PlainText);
   label.setWordWrap(true);
 }
@@ -49,10 +50,10 @@ QPixmap LoadPicture(const std::string& path, QSize size) {
 }  // namespace
 
 RouteInfoDialog::RouteInfoDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Route information"));
-  MakePlainLabel(name_, "control602");
-  MakePlainLabel(train_, "control603");
-  description_.setObjectName(QStringLiteral("control601"));
+  setWindowTitle(FixedText(kRouteInfoCaption));
+  MakePlainLabel(name_, kRouteNameLabel);
+  MakePlainLabel(train_, kRouteTrainLabel);
+  description_.setObjectName(ControlName(kRouteDescriptionBox));
   MakeReadOnlyOnWhite(description_);
   description_.setMinimumSize(420, 220);
   MakeCloseButton(close_, *this);
@@ -73,14 +74,14 @@ RouteInfoDialog::RouteInfoDialog(QWidget* parent) : QDialog(parent) {
 }
 
 TrainInfoDialog::TrainInfoDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Train information"));
+  setWindowTitle(FixedText(kTrainInfoCaption));
   setFixedSize(kTrainDialogSize);
-  MakePlainLabel(name_, "control623");
+  MakePlainLabel(name_, kTrainNameLabel);
   name_.setParent(this);
   name_.setGeometry(kTrainPictureAt.x(), kPanelPictureAt.y(), kTrainPictureSize.width(),
                     kTrainPictureAt.y() - kPanelPictureAt.y() - 4);
   text_.setParent(this);
-  text_.setObjectName(QStringLiteral("control621"));
+  text_.setObjectName(ControlName(kTrainTextBox));
   MakeReadOnlyOnWhite(text_);
   const int below = kPanelPictureAt.y() + kPanelPictureSize.height() + 9;
   text_.setGeometry(kPanelPictureAt.x(), below, kTrainDialogSize.width() - 2 * kPanelPictureAt.x(),

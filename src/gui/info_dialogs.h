@@ -22,10 +22,10 @@ class RouteInfoDialog : public QDialog {
   QPlainTextEdit& DescriptionBox() { return description_; }
 
  private:
-  QLabel name_;                 // 602
-  QLabel train_;                // 603
-  QPlainTextEdit description_;  // 601
-  QPushButton close_;           // 1
+  QLabel name_;
+  QLabel train_;
+  QPlainTextEdit description_;
+  QPushButton close_;
   QVBoxLayout layout_;
   QHBoxLayout buttonrow_;
 };
@@ -47,9 +47,9 @@ class TrainInfoDialog : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QLabel name_;           // 623
-  QPlainTextEdit text_;   // 621
-  QPushButton close_;     // 1
+  QLabel name_;
+  QPlainTextEdit text_;
+  QPushButton close_;
   QPixmap trainpicture_;  // "train.bmp"
   QPixmap panelpicture_;  // "panel2.bmp" or "panel.bmp"
 };

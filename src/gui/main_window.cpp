@@ -2,18 +2,17 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenu>
 #include <vector>
 
-#include "core/settings.h"
 #include "gui/configure_dialog.h"
+#include "gui/control_text.h"
 #include "gui/display_text.h"
 #include "gui/info_dialogs.h"
 #include "gui/progress_bar.h"
 #include "gui/starting_options_dialog.h"
 #include "shell/list_order.h"
-#include "shell/navigation.h"
 #include "shell/processing_run.h"
-#include "shell/route_list.h"
 
 // The compiled-in resources of the library (the window icon) are registered by name.
 static void RegisterGuiResources() {
@@ -34,18 +33,22 @@ void ShowEntries(QListWidget& list, const std::vector<std::string>& entries) {
   }
 }
 
-std::string SelectedEntry(const QListWidget& list) {
-  const QList<QListWidgetItem*> selected = list.selectedItems();
-  if (selected.isEmpty()) return {};
-  return selected.front()->data(kEntryBytesRole).toByteArray().toStdString();
+std::string EntryBytes(const QListWidgetItem& row) {
+  return row.data(kEntryBytesRole).toByteArray().toStdString();
 }
 
-void MakeList(QListWidget& list, const char* name, QRect geometry) {
-  list.setObjectName(QString::fromUtf8(name));
+void MakeList(QListWidget& list, int id, QRect geometry) {
+  list.setObjectName(ControlName(id));
   list.setGeometry(geometry);
   list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list.setSelectionMode(QAbstractItemView::SingleSelection);
   list.setFrameShape(QFrame::Box);
+}
+
+QAction* AddItem(QMenu& menu, const ControlText& item) {
+  QAction* action = menu.addAction(QString());
+  SetControl(*action, item);
+  return action;
 }
 
 }  // namespace
@@ -53,10 +56,10 @@ void MakeList(QListWidget& list, const char* name, QRect geometry) {
 MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      launcher_(launcher) {
+      state_(launcher) {
   RegisterGuiResources();
-  setObjectName(QStringLiteral("MainWindowC"));
-  setWindowTitle(QStringLiteral("Korvex 10.2 R2"));
+  setObjectName(FixedText(kMainWindowClass));
+  setWindowTitle(FixedText(MainWindowTitle()));
   setWindowIcon(QIcon(QStringLiteral(":/korvex/korvex.png")));
   setFixedSize(kWidth, kHeight);
   QPalette grey = palette();
@@ -64,11 +67,10 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   setPalette(grey);
   setAutoFillBackground(true);
 
-  QMenu* menu = menu_.addMenu(QStringLiteral("&Menu"));
-  connect(menu->addAction(QStringLiteral("&Configure")), &QAction::triggered, this,
-          &MainWindow::Configure);
-  connect(menu->addAction(QStringLiteral("&About")), &QAction::triggered, this, &MainWindow::About);
-  connect(menu->addAction(QStringLiteral("&Quit")), &QAction::triggered, this, &MainWindow::close);
+  QMenu* menu = menu_.addMenu(FixedText(kMenuText));
+  connect(AddItem(*menu, kConfigureItem), &QAction::triggered, this, &MainWindow::Configure);
+  connect(AddItem(*menu, kAboutItem), &QAction::triggered, this, &MainWindow::About);
+  connect(AddItem(*menu, kQuitItem), &QAction::triggered, this, &MainWindow::close);
   setLayout(&layout_);
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.setSpacing(0);
@@ -76,21 +78,19 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   layout_.addWidget(&client_);
 
   folder_.setParent(&client_);
-  folder_.setObjectName(QStringLiteral("label303"));
+  folder_.setObjectName(ControlName(kFolderLabel));
   folder_.setGeometry(6, 6, 500, 20);
   folder_.setTextFormat(Qt::PlainText);
   routes_.setParent(&client_);
-  MakeList(routes_, "routeList300", QRect(6, 32, 400, 376));
+  MakeList(routes_, kRouteList, QRect(6, 32, 400, 376));
   routes_.setItemDelegate(&rows_);
   routes_.setUniformItemSizes(true);
   trains_.setParent(&client_);
-  MakeList(trains_, "trainList301", QRect(424, 32, 200, 376));
+  MakeList(trains_, kTrainList, QRect(424, 32, 200, 376));
   select_.setParent(&client_);
-  select_.setObjectName(QStringLiteral("button302"));
-  select_.setText(QStringLiteral("Select"));
+  SetControl(select_, kSelectButton);
   select_.setGeometry(514, 6, 110, 20);
   select_.setDefault(true);
-  select_.setEnabled(false);
 
   connect(&routes_, &QListWidget::itemSelectionChanged, this, &MainWindow::RouteSelectionChanged);
   connect(&trains_, &QListWidget::itemSelectionChanged, this, &MainWindow::TrainSelectionChanged);
@@ -98,43 +98,42 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   connect(&trains_, &QListWidget::itemDoubleClicked, this, &MainWindow::TrainDoubleClicked);
   connect(&select_, &QPushButton::clicked, this, &MainWindow::Select);
 
-  FillRoutes(global.routefolder);
-  FillTrains();
+  Show(state_.Open());
 }
 
-void MainWindow::FillRoutes(const std::string& folder) {
-  ListContent content = FillRouteList(folder);
-  if (!content.filled) return;
-  ShowEntries(routes_, content.entries);
-  // A long folder is shortened in its middle; the whole of it is the label's tool tip.
-  const QString shown = DisplayText(content.label);
-  folder_.setText(folder_.fontMetrics().elidedText(shown, Qt::ElideMiddle, folder_.width()));
-  folder_.setToolTip(shown);
-}
-
-void MainWindow::FillTrains() {
-  ListContent content = FillTrainList(global.trainfolder);
-  if (content.filled) ShowEntries(trains_, content.entries);
+void MainWindow::Show(const ListRefill& refill) {
+  if (refill.routes.filled) {
+    ShowEntries(routes_, refill.routes.entries);
+    // A long folder is shortened in its middle; the whole of it is the label's tool tip.
+    const QString shown = DisplayText(refill.routes.label);
+    folder_.setText(folder_.fontMetrics().elidedText(shown, Qt::ElideMiddle, folder_.width()));
+    folder_.setToolTip(shown);
+  }
+  if (refill.trains.filled) ShowEntries(trains_, refill.trains.entries);
+  select_.setEnabled(state_.CanSelect());
 }
 
 void MainWindow::RouteSelectionChanged() {
-  if (routes_.selectedItems().isEmpty()) return;
-  if (SelectRouteEntry(SelectedEntry(routes_)) == RouteSelection::kFolder) {
-    FillRoutes(global.currentfolder);
-    select_.setEnabled(false);
-  } else if (!trains_.selectedItems().isEmpty()) {
-    select_.setEnabled(true);
+  const QList<QListWidgetItem*> selected = routes_.selectedItems();
+  if (selected.isEmpty()) {
+    state_.DeselectRoute();
+    return;
   }
+  Show(state_.SelectRoute(EntryBytes(*selected.front())));
 }
 
 void MainWindow::TrainSelectionChanged() {
-  if (trains_.selectedItems().isEmpty()) return;
-  global.trainname = SelectedEntry(trains_);
-  if (!routes_.selectedItems().isEmpty()) select_.setEnabled(true);
+  const QList<QListWidgetItem*> selected = trains_.selectedItems();
+  if (selected.isEmpty()) {
+    state_.DeselectTrain();
+    return;
+  }
+  state_.SelectTrain(EntryBytes(*selected.front()));
+  select_.setEnabled(state_.CanSelect());
 }
 
 void MainWindow::RouteDoubleClicked() {
-  if (global.routetype <= 0) return;
+  if (!state_.RouteHasInformation()) return;
   RouteInfoDialog dialog(this);
   dialog.exec();
 }
@@ -147,24 +146,20 @@ void MainWindow::TrainDoubleClicked() {
 void MainWindow::Select() {
   StartingOptionsDialog dialog(this);
   int choice = dialog.Run();
-  if (choice != kChoiceCancel) Run(choice);
+  if (IsProcessingChoice(choice)) Run(choice);
 }
 
 void MainWindow::Run(int choice) {
-  bool done = false;
-  running_ = true;
+  bool closes = false;
   {
     ProgressBarSink progress(&client_);
-    done = RunProcessing(choice, &progress, launcher_);
+    closes = state_.Run(choice, &progress);
   }
-  running_ = false;
-  // A simulator that could not be started has been reported; the window then stays.
-  if (choice == kChoiceStartBve && done) close();
+  if (closes) close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // A run holds the window until it ends.
-  if (running_) {
+  if (!state_.CanClose()) {
     event->ignore();
     return;
   }
@@ -174,12 +169,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Configure() {
   ConfigureDialog dialog(this);
   dialog.Run();
-  // Whatever the result, the route list shows the route folder again, and the route chosen from
-  // it is looked for there.
-  global.currentfolder = global.routefolder;
-  FillRoutes(global.routefolder);
-  FillTrains();
-  select_.setEnabled(false);
+  Show(state_.AfterConfigure());
 }
 
 void MainWindow::About() {

@@ -6,16 +6,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <string>
 
 #include "gui/route_row_delegate.h"
+#include "shell/main_window_state.h"
 
 namespace korvex {
 
 class Launcher;
 
 // Korvex's one window: the folder label, the route list with folder navigation, the train list,
-// "Select", which opens the starting options and runs the choice made there, and the menu.
+// "Select", which opens the starting options and runs the choice made there, and the menu. Its
+// widgets pass their events to a MainWindowState and show what it decides.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -43,8 +44,7 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FillRoutes(const std::string& folder);
-  void FillTrains();
+  void Show(const ListRefill& refill);
   void RouteSelectionChanged();
   void TrainSelectionChanged();
   void RouteDoubleClicked();
@@ -52,14 +52,13 @@ class MainWindow : public QWidget {
   void Configure();
   void About();
 
-  Launcher* launcher_;
-  bool running_ = false;
+  MainWindowState state_;
   QMenuBar menu_;
   QWidget client_;
-  QLabel folder_;       // 303
-  QListWidget routes_;  // 300
-  QListWidget trains_;  // 301
-  QPushButton select_;  // 302
+  QLabel folder_;
+  QListWidget routes_;
+  QListWidget trains_;
+  QPushButton select_;
   RouteRowDelegate rows_;
   QVBoxLayout layout_;
 };

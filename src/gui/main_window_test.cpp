@@ -84,8 +84,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("&Menu"));
     QStringList items;
-    for (QAction* action : menus[0]->menu()->actions()) items << action->text();
+    QStringList names;
+    for (QAction* action : menus[0]->menu()->actions()) {
+      items << action->text();
+      names << action->objectName();
+    }
     QCOMPARE(items, (QStringList{"&Configure", "&About", "&Quit"}));
+    QCOMPARE(names, (QStringList{"control102", "control105", "control101"}));
 
     // Folders first, then the files without regard to case; the trains.
     QCOMPARE(Rows(window->RouteList()),
@@ -214,9 +219,9 @@ class MainWindowTest : public QObject {
     });
     QTest::mouseClick(&window->SelectButton(), Qt::LeftButton);
 
-    QVERIFY(fixture->folder.Exists("routes/kvxtemp.csv"));
-    QVERIFY(fixture->folder.Read("routes/kvxtemp.csv").find("58302697") != std::string::npos);
-    QVERIFY(fixture->folder.Exists("kvx10_2.cfg"));
+    QVERIFY(fixture->work.Exists("routes/kvxtemp.csv"));
+    QVERIFY(fixture->work.Read("routes/kvxtemp.csv").find("58302697") != std::string::npos);
+    QVERIFY(fixture->work.Exists("kvx10_2.cfg"));
     QVERIFY(launcher.launches.empty());
     QVERIFY(window->isVisible());
     QVERIFY(window->findChild<QProgressBar*>() == nullptr);  // the bar lives only during the run

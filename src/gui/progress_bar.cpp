@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "gui/control_text.h"
+#include "shell/main_window_state.h"
+
 namespace korvex {
 
 namespace {
@@ -19,7 +22,7 @@ QStyle* PlainBarStyle() {
 }  // namespace
 
 ProgressBarSink::ProgressBarSink(QWidget* window) : bar_(window) {
-  bar_.setObjectName(QStringLiteral("progressBar451"));
+  bar_.setObjectName(ControlName(kProgressBar));
   if (QStyle* style = PlainBarStyle()) bar_.setStyle(style);
   bar_.setGeometry(5, 5, 620, 22);
   bar_.setRange(0, 100);

@@ -5,63 +5,21 @@
 #include <QRadioButton>
 #include <string>
 
+#include "gui/control_text.h"
 #include "gui/display_text.h"
-#include "platform/user_interface.h"
-#include "shell/processing_run.h"
 
 namespace korvex {
 
-namespace {
-
-struct ControlText {
-  int id;
-  const char* text;
-};
-
-const ControlText kSignallingButtons[] = {{kSignallingNone, "&No effect"},
-                                          {kSignallingLight, "Light Effect"},
-                                          {kSignallingMedium, "Medium Effect"},
-                                          {kSignallingStrong, "Strong Effect"}};
-const ControlText kAdhesionButtons[] = {{kAdhesionNone, "No effect"},
-                                        {kAdhesionRandom, "Randomize"},
-                                        {kAdhesionGood, "Good adhesion"},
-                                        {kAdhesionPoor, "Poor adhesion"}};
-const ControlText kAltPathButtons[] = {{kAltPathLeave, "Leave static trains"},
-                                       {kAltPathRemove, "Remove trains"},
-                                       {kAltPathRelocate, "Relocate trains"}};
-const ControlText kTimetableButtons[] = {{kTimetableDefault, "Default"},
-                                         {kTimetableCustom, "Custom (hh.mm)"},
-                                         {kTimetableRandom, "Randomize"},
-                                         {kTimetableRealTime, "Real-time"}};
-const ControlText kTopBoxes[] = {{kTiltingBox, "Tilting train"},
-                                 {kSigDistancesBox, "Sig distances"}};
-const ControlText kLowerBoxes[] = {
-    {kTrackQualityBox, "Randomize track quality"}, {kStationWaitBox, "Randomize min. station wait"},
-    {kStationJamBox, "Randomize station jam"},     {kStarterAspectBox, "Randomize starter aspect"},
-    {kDevModeBox, "Start in developer mode"},      {kShowErrorsBox, "Show route errors"}};
-const ControlText kEaseBox = {kEaseStrictnessBox, "Ease strictness"};
-const ControlText kLeavingButtons[] = {{kChoiceStartBve, "Start BVE"},
-                                       {kChoiceProcessOnly, "Process only"},
-                                       {kChoiceTechChart, "Tech chart"},
-                                       {kChoiceCancel, "Cancel"}};
-
-QString ControlName(int id) {
-  return QStringLiteral("control%1").arg(id);
-}
-
-}  // namespace
-
 StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
     : QDialog(parent),
-      signalling_(QStringLiteral("Random Signalling")),
-      adhesion_(QStringLiteral("Adhesion")),
-      altpaths_(QStringLiteral("Alternative paths")),
-      timetable_(QStringLiteral("Timetable")),
-      info_(QStringLiteral("Info ->")),
-      chancelabel_(QStringLiteral("Chance %")) {
-  setWindowTitle(QStringLiteral("Starting options"));
+      signalling_(FixedText(kSignallingGroup)),
+      adhesion_(FixedText(kAdhesionGroup)),
+      altpaths_(FixedText(kAltPathGroup)),
+      timetable_(FixedText(kTimetableGroup)),
+      chancelabel_(FixedText(kChanceLabel)) {
+  setWindowTitle(FixedText(kStartingOptionsCaption));
   systems_.setObjectName(ControlName(kSignalSystemList));
-  info_.setObjectName(ControlName(kSignalSystemInfoButton));
+  SetControl(info_, kSignalSystemInfo);
   chance_.setObjectName(ControlName(kChanceBox));
   starttime_.setObjectName(ControlName(kStartTimeBox));
   chance_.setFixedWidth(48);
@@ -69,8 +27,7 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
   systems_.setMinimumWidth(150);
 
   auto add = [this](const ControlText& control, std::unique_ptr<QAbstractButton> button) {
-    button->setText(QString::fromUtf8(control.text));
-    button->setObjectName(ControlName(control.id));
+    SetControl(*button, control);
     QAbstractButton* made = button.get();
     buttons_[control.id] = std::move(button);
     return made;
@@ -90,7 +47,7 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
   layout_.addLayout(&lowerrow_);
   layout_.addLayout(&buttonrow_);
 
-  for (const ControlText& box : kTopBoxes) toprow_.addWidget(check(box));
+  for (const ControlText& box : kTopCheckBoxes) toprow_.addWidget(check(box));
   toprow_.addStretch();
   toprow_.addWidget(&systems_);
   toprow_.addWidget(&info_);
@@ -113,7 +70,7 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
   grouprow_.addWidget(&adhesion_);
   grouprow_.addWidget(&altpaths_);
 
-  for (const ControlText& box : kLowerBoxes) checks_.addWidget(check(box));
+  for (const ControlText& box : kLowerCheckBoxes) checks_.addWidget(check(box));
   checks_.addStretch();
   timetable_.setLayout(&timetablelayout_);
   row = 0;
@@ -122,7 +79,7 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
     if (b.id == kTimetableCustom) timetablelayout_.addWidget(&starttime_, row, 1, Qt::AlignLeft);
     ++row;
   }
-  timetablelayout_.addWidget(check(kEaseBox), row, 0, 1, 2);
+  timetablelayout_.addWidget(check(kEaseStrictness), row, 0, 1, 2);
   lowerrow_.addLayout(&checks_);
   lowerrow_.addWidget(&timetable_);
 
@@ -133,14 +90,10 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
     add(b, std::move(button));
     buttonrow_.addWidget(push);
     const int choice = b.id;
-    if (choice == kChoiceCancel) {
-      connect(push, &QPushButton::clicked, this, [this] { done(kChoiceCancel); });
-    } else {
-      connect(push, &QPushButton::clicked, this, [this, choice] { Leave(choice); });
-    }
+    connect(push, &QPushButton::clicked, this, [this, choice] { Leave(choice); });
     push->setDefault(choice == kChoiceStartBve);
   }
-  connect(&info_, &QPushButton::clicked, this, &StartingOptionsDialog::ShowSignalSystemInfo);
+  connect(&info_, &QPushButton::clicked, this, [this] { ShowSignalSystemInfo(Form()); });
   layout_.setSizeConstraint(QLayout::SetFixedSize);
 
   Show(OpenStartingOptions());
@@ -182,16 +135,8 @@ StartingOptionsForm StartingOptionsDialog::Form() const {
 }
 
 void StartingOptionsDialog::Leave(int choice) {
-  LeaveStartingOptions(Form());
+  LeaveStartingOptions(choice, Form());
   done(choice);
-}
-
-void StartingOptionsDialog::ShowSignalSystemInfo() {
-  std::string caption;
-  std::string text;
-  if (SignalSystemInfo(Form(), caption, text)) {
-    Ui().ShowMessage(caption, text, MessageIcon::kInformation);
-  }
 }
 
 }  // namespace korvex

@@ -40,7 +40,6 @@ class StartingOptionsDialog : public QDialog {
 
  private:
   void Leave(int choice);
-  void ShowSignalSystemInfo();
   StartingOptionsForm Form() const;
   void Show(const StartingOptionsForm& form);
 

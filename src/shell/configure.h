@@ -2,7 +2,18 @@
 
 #include <string>
 
+#include "shell/control_text.h"
+
 namespace korvex {
+
+// The "Configure KVX" dialog: its boxes, in the order of ConfigureForm's fields, each with the
+// label beside it, and its buttons. It ends with the number of the button that left it, the close
+// box counting as "&Cancel".
+inline constexpr const char* kConfigureCaption = "Configure KVX";
+inline constexpr ControlText kConfigureBoxes[] = {
+    {401, "BVE folder"}, {402, "Route folder"}, {403, "Train folder"}, {404, "BVE executable"}};
+inline constexpr ControlText kConfigureSaveButton = {405, "&Save"};
+inline constexpr ControlText kConfigureCancelButton = {406, "&Cancel"};
 
 // The four boxes of the "Configure KVX" dialog.
 struct ConfigureForm {

@@ -11,6 +11,11 @@ inline constexpr int kChoiceCancel = 2;
 inline constexpr int kChoiceProcessOnly = 6;
 inline constexpr int kChoiceTechChart = 7;
 
+// Every choice but "Cancel" stores the options and starts a processing run.
+inline constexpr bool IsProcessingChoice(int choice) {
+  return choice != kChoiceCancel;
+}
+
 // What both programs do first: seed the random generator from the clock, reset and load the
 // settings, and put back signal bitmaps that an earlier run exchanged.
 void StartUp();

@@ -3,7 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "shell/control_text.h"
+
 namespace korvex {
+
+// The "Route information" dialog's controls.
+inline constexpr const char* kRouteInfoCaption = "Route information";
+inline constexpr int kRouteDescriptionBox = 601;
+inline constexpr int kRouteNameLabel = 602;
+inline constexpr int kRouteTrainLabel = 603;
+
+// The "Train information" dialog's controls; its pictures are drawn, not controls.
+inline constexpr const char* kTrainInfoCaption = "Train information";
+inline constexpr int kTrainTextBox = 621;
+inline constexpr int kTrainNameLabel = 623;
+
+// Both dialogs end with the number of their one button.
+inline constexpr ControlText kInfoCloseButton = {1, "&Close"};
 
 // Turns route text into display text in place: line feeds (and, with crlf, carriage returns)
 // become CR LF, and the route escapes "$chr(13)" and "$chr(44)" become a line break (a space

@@ -8,8 +8,10 @@
 #include "core/text.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/user_interface.h"
 #include "shell/configure.h"
 #include "shell/list_order.h"
+#include "shell/processing_run.h"
 #include "shell/route_info.h"
 #include "signals/signal_system.h"
 
@@ -102,7 +104,8 @@ StartingOptionsForm OpenStartingOptions() {
   return form;
 }
 
-void LeaveStartingOptions(const StartingOptionsForm& form) {
+void LeaveStartingOptions(int choice, const StartingOptionsForm& form) {
+  if (!IsProcessingChoice(choice)) return;
   for (const CheckBoxField& box : kCheckBoxes) global.*box.field = form.IsChecked(box.id) ? 1 : 0;
   for (const RadioGroup& group : kRadioGroups) {
     int value = group.fallback;
@@ -141,13 +144,12 @@ int ReadChance(const std::string& box) {
   return std::clamp(TextToInt(box), 0, kMaxChance);
 }
 
-bool SignalSystemInfo(const StartingOptionsForm& form, std::string& caption, std::string& text) {
+void ShowSignalSystemInfo(const StartingOptionsForm& form) {
   TakeOverSignalSystemName(form);
-  if (IsDefaultSystem(sigsys.name)) return false;
-  caption = sigsys.name;
-  text = GetSignalSystemInfo(sigsys.name);
+  if (IsDefaultSystem(sigsys.name)) return;
+  std::string text = GetSignalSystemInfo(sigsys.name);
   CleanText(text, static_cast<int>(kSignalSystemInfoSize), true);
-  return true;
+  Ui().ShowMessage(sigsys.name, text, MessageIcon::kInformation);
 }
 
 }  // namespace korvex

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "shell/control_text.h"
+#include "shell/processing_run.h"
 
 namespace korvex {
 
@@ -46,10 +48,10 @@ struct StartingOptionsForm {
 // one selected ("BVE Default" when none of them is).
 StartingOptionsForm OpenStartingOptions();
 
-// Leaving with "Start BVE", "Process only" or "Tech chart": stores every option into global,
-// computes the start time, takes over the signal-system choice and saves the configuration file
-// (a file that cannot be written is reported). "Cancel" calls nothing.
-void LeaveStartingOptions(const StartingOptionsForm& form);
+// The dialog is left with a choice code. "Start BVE", "Process only" and "Tech chart" store every
+// option into global, compute the start time, take over the signal-system choice and save the
+// configuration file (a file that cannot be written is reported); "Cancel" stores nothing.
+void LeaveStartingOptions(int choice, const StartingOptionsForm& form);
 
 // The start time the timetable mode gives: the box's first five characters for "Custom", the
 // clock for "Real-time", a random whole minute for "Randomize", starttime itself otherwise.
@@ -58,8 +60,44 @@ int LeavingStartTime(int timetablemode, const std::string& timebox, int starttim
 // The chance box as a percentage: an unsigned decimal number (0 when it is none), at most 100.
 int ReadChance(const std::string& box);
 
-// "Info ->": takes the selected name over into sigsys.name. True, with the message box's caption
-// and text, for a custom system; false for "BVE Default", which has nothing to show.
-bool SignalSystemInfo(const StartingOptionsForm& form, std::string& caption, std::string& text);
+// "Info ->": takes the selected name over into sigsys.name and, for a custom system, shows its
+// description in an information box captioned with its name; "BVE Default" has nothing to show.
+void ShowSignalSystemInfo(const StartingOptionsForm& form);
+
+// The dialog's caption and fixed texts: its groups, the controls with a text, group by group in
+// the order they are shown, and the buttons that leave it, each numbered by its choice code.
+inline constexpr const char* kStartingOptionsCaption = "Starting options";
+inline constexpr ControlText kTopCheckBoxes[] = {{kTiltingBox, "Tilting train"},
+                                                 {kSigDistancesBox, "Sig distances"}};
+inline constexpr ControlText kSignalSystemInfo = {kSignalSystemInfoButton, "Info ->"};
+inline constexpr const char* kSignallingGroup = "Random Signalling";
+inline constexpr ControlText kSignallingButtons[] = {{kSignallingNone, "&No effect"},
+                                                     {kSignallingLight, "Light Effect"},
+                                                     {kSignallingMedium, "Medium Effect"},
+                                                     {kSignallingStrong, "Strong Effect"}};
+inline constexpr const char* kAdhesionGroup = "Adhesion";
+inline constexpr ControlText kAdhesionButtons[] = {{kAdhesionNone, "No effect"},
+                                                   {kAdhesionRandom, "Randomize"},
+                                                   {kAdhesionGood, "Good adhesion"},
+                                                   {kAdhesionPoor, "Poor adhesion"}};
+inline constexpr const char* kAltPathGroup = "Alternative paths";
+inline constexpr const char* kChanceLabel = "Chance %";  // beside kChanceBox
+inline constexpr ControlText kAltPathButtons[] = {{kAltPathLeave, "Leave static trains"},
+                                                  {kAltPathRemove, "Remove trains"},
+                                                  {kAltPathRelocate, "Relocate trains"}};
+inline constexpr ControlText kLowerCheckBoxes[] = {
+    {kTrackQualityBox, "Randomize track quality"}, {kStationWaitBox, "Randomize min. station wait"},
+    {kStationJamBox, "Randomize station jam"},     {kStarterAspectBox, "Randomize starter aspect"},
+    {kDevModeBox, "Start in developer mode"},      {kShowErrorsBox, "Show route errors"}};
+inline constexpr const char* kTimetableGroup = "Timetable";
+inline constexpr ControlText kTimetableButtons[] = {{kTimetableDefault, "Default"},
+                                                    {kTimetableCustom, "Custom (hh.mm)"},
+                                                    {kTimetableRandom, "Randomize"},
+                                                    {kTimetableRealTime, "Real-time"}};
+inline constexpr ControlText kEaseStrictness = {kEaseStrictnessBox, "Ease strictness"};
+inline constexpr ControlText kLeavingButtons[] = {{kChoiceStartBve, "Start BVE"},
+                                                  {kChoiceProcessOnly, "Process only"},
+                                                  {kChoiceTechChart, "Tech chart"},
+                                                  {kChoiceCancel, "Cancel"}};
 
 }  // namespace korvex

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "shell/processing_run.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -60,7 +61,7 @@ TEST_F(StartingOptionsTest, LeavingStoresEveryOptionAndSavesTheFile) {
                   kAdhesionRandom, kAltPathRemove};  // timetable: no button checked
   form.chance = "35";
 
-  LeaveStartingOptions(form);
+  LeaveStartingOptions(kChoiceProcessOnly, form);
 
   EXPECT_EQ(global.devmode, 1);
   EXPECT_EQ(global.stationjam, 1);
@@ -116,7 +117,7 @@ TEST_F(StartingOptionsTest, CustomTimeFromTheBoxWhenLeaving) {
   form.checked.erase(kTimetableDefault);
   form.checked.insert(kTimetableCustom);
   form.starttime = "16.35";
-  LeaveStartingOptions(form);
+  LeaveStartingOptions(kChoiceProcessOnly, form);
   EXPECT_EQ(global.timetablemode, kTimetableCustom);
   EXPECT_EQ(global.starttime, 59700);
 }
@@ -135,7 +136,7 @@ TEST_F(StartingOptionsTest, SignalSystemChoice) {
     StartingOptionsForm form = OpenStartingOptions();
     form.systems = {c.entry};
     form.selected = 0;
-    LeaveStartingOptions(form);
+    LeaveStartingOptions(kChoiceProcessOnly, form);
     EXPECT_EQ(sigsys.name, c.name);
     EXPECT_EQ(sigsys.customsignals, c.custom);
   }
@@ -149,7 +150,7 @@ TEST_F(StartingOptionsTest, CancelLeavesGlobalAndTheFileUnchanged) {
   StartingOptionsForm form = OpenStartingOptions();
   form.checked = {kTiltingBox, kDevModeBox};
   form.chance = "90";
-  // "Cancel" ends the dialog without leaving the form.
+  LeaveStartingOptions(kChoiceCancel, form);
   EXPECT_EQ(global.tilting, before.tilting);
   EXPECT_EQ(global.devmode, before.devmode);
   EXPECT_EQ(global.altpathchance, before.altpathchance);
@@ -161,7 +162,7 @@ TEST_F(StartingOptionsTest, ConfigurationThatCannotBeSavedIsReported) {
   std::filesystem::create_directories(work.path() + "/kvx10_2.cfg");
   StartingOptionsForm form = OpenStartingOptions();
   form.checked.insert(kTiltingBox);
-  LeaveStartingOptions(form);
+  LeaveStartingOptions(kChoiceProcessOnly, form);
   EXPECT_EQ(global.tilting, 1);  // the options still apply to the run
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
@@ -174,16 +175,17 @@ TEST_F(StartingOptionsTest, InfoShowsTheChosenSystemsDescription) {
   StartingOptionsForm form = OpenStartingOptions();
   form.selected = 1;  // BVE Default, Lights
   ASSERT_EQ(form.systems[1], "Lights");
-  std::string caption;
-  std::string text;
-  ASSERT_TRUE(SignalSystemInfo(form, caption, text));
-  EXPECT_EQ(caption, "Lights");
-  EXPECT_EQ(text, "Four aspects.\r\nA second line.\r\n");
+  ShowSignalSystemInfo(form);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Lights");
+  EXPECT_EQ(ui.entries[0].text, "Four aspects.\r\nA second line.\r\n");
+  EXPECT_EQ(ui.entries[0].icon, MessageIcon::kInformation);
   EXPECT_EQ(sigsys.name, "Lights");
   EXPECT_FALSE(sigsys.customsignals);  // only leaving the dialog decides that
 
   form.selected = 0;
-  EXPECT_FALSE(SignalSystemInfo(form, caption, text));
+  ShowSignalSystemInfo(form);
+  EXPECT_EQ(ui.entries.size(), 1u);  // nothing to show for the simulator's own
   EXPECT_EQ(sigsys.name, "BVE Default");
 }
 
@@ -193,11 +195,10 @@ TEST_F(StartingOptionsTest, InfoTextFitsItsRoom) {
   work.Write("long/sigsys.txt", "Long\r\n" + lines + "#end#\r\n");
   StartingOptionsForm form = OpenStartingOptions();
   form.selected = 1;
-  std::string caption;
-  std::string text;
-  ASSERT_TRUE(SignalSystemInfo(form, caption, text));
-  EXPECT_LE(text.size(), 511u);
-  EXPECT_GT(text.size(), 400u);
+  ShowSignalSystemInfo(form);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_LE(ui.entries[0].text.size(), 511u);
+  EXPECT_GT(ui.entries[0].text.size(), 400u);
 }
 
 }  // namespace

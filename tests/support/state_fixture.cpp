@@ -6,7 +6,7 @@
 
 namespace korvex::testing {
 
-FreshStateTest::FreshStateTest() {
+FreshState::FreshState() {
   ResetGlobals();
   sigsys = {};
   ResetUserVariables();
@@ -14,7 +14,7 @@ FreshStateTest::FreshStateTest() {
   SetUserInterface(&ui);
 }
 
-FreshStateTest::~FreshStateTest() {
+FreshState::~FreshState() {
   SetUserInterface(nullptr);
 }
 

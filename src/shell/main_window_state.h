@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "shell/control_text.h"
+#include "shell/route_list.h"
+
+namespace korvex {
+
+class Launcher;
+class ProgressSink;
+
+// The main window's controls by number, with their fixed texts.
+inline constexpr int kRouteList = 300;
+inline constexpr int kTrainList = 301;
+inline constexpr ControlText kSelectButton = {302, "Select"};
+inline constexpr int kFolderLabel = 303;  // the folder the route list shows
+inline constexpr int kProgressBar = 451;  // lies over the label and "Select" during a run
+
+// The menu "&Menu" and its items.
+inline constexpr const char* kMenuText = "&Menu";
+inline constexpr ControlText kConfigureItem = {102, "&Configure"};
+inline constexpr ControlText kAboutItem = {105, "&About"};
+inline constexpr ControlText kQuitItem = {101, "&Quit"};
+
+// The main window's class name (a Qt front end's object name) and its title, the program's name
+// and release.
+inline constexpr const char* kMainWindowClass = "MainWindowC";
+std::string MainWindowTitle();
+
+// What the desktop says when it cannot open its window.
+inline constexpr const char* kWindowFailureCaption = "Error!";
+inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
+
+// The lists an event of the main window refills. A list whose content is not filled keeps what it
+// shows (its folder could not be listed); the folder label goes with the route list.
+struct ListRefill {
+  ListContent routes;
+  ListContent trains;
+};
+
+// The main window's decisions, without any widget: what its lists show, which route and train
+// are selected (routefile, routetype and trainname of global), when "Select" is enabled, and when
+// the window may close. A front end passes each event on and shows what comes back.
+class MainWindowState {
+ public:
+  // launcher starts the simulator for "Start BVE".
+  explicit MainWindowState(Launcher* launcher) : launcher_(launcher) {}
+
+  // The window as it opens: the route list from the route folder, the train list from the train
+  // folder, nothing selected and "Select" disabled.
+  ListRefill Open();
+
+  // A row of the route list was selected. A folder entry enters that folder (or goes up for "..")
+  // and refills the route list, which then has no row selected; "Select" is disabled. A file
+  // entry becomes the route, and "Select" is enabled when a train is selected.
+  ListRefill SelectRoute(const std::string& entry);
+  // A row of the train list was selected: it becomes the train, and "Select" is enabled when the
+  // route list has a row selected.
+  void SelectTrain(const std::string& name);
+  // The selected row of a list was deselected; "Select" stays as it is.
+  void DeselectRoute() { routeSelected_ = false; }
+  void DeselectTrain() { trainSelected_ = false; }
+
+  // "Configure" was left, with whatever result: both lists show the configured folders again, the
+  // route is looked for in the route folder, and "Select" is disabled.
+  ListRefill AfterConfigure();
+
+  bool CanSelect() const { return canSelect_; }
+  // A double-click on the route list opens the route information only for a route file: the
+  // selection of a folder entry before it has cleared routetype.
+  bool RouteHasInformation() const;
+
+  // The processing run of a choice the starting options were left with, one that
+  // IsProcessingChoice. True when the window is to close: "Start BVE" has launched the simulator.
+  // A simulator that could not be started has been reported, and the window stays.
+  bool Run(int choice, ProgressSink* progress);
+  // A run lets the window repaint, so a close request may come in meanwhile: it holds the window
+  // until the run ends.
+  bool CanClose() const { return !running_; }
+
+ private:
+  ListRefill RefillBothLists();
+
+  Launcher* launcher_;
+  bool routeSelected_ = false;
+  bool trainSelected_ = false;
+  bool canSelect_ = false;
+  bool running_ = false;
+};
+
+}  // namespace korvex
