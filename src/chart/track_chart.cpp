@@ -248,7 +248,7 @@ bool Intermediate2Tech(ProgressSink* progress) {
   BufferedFile in(kIntermediateFile, false);
   if (!in.working()) {
     // No page from an earlier run may pass for this route's chart.
-    DeleteFile(kChartFile);
+    RemoveFile(kChartFile);
     return false;
   }
   BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
@@ -269,7 +269,7 @@ bool Intermediate2Tech(ProgressSink* progress) {
   }
   chart.WriteTail();
 
-  DeleteFile(kChartFile);
+  RemoveFile(kChartFile);
   if (!out.flush(kChartFile)) {
     ErrorMessage("Could not write the file:", ChartPath());
     return false;

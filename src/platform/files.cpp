@@ -184,7 +184,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return errno == EXDEV && MoveAcrossFileSystems(from, to);
 }
 
-bool DeleteFile(const std::string& path) {
+bool RemoveFile(const std::string& path) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
   return unlink(path.c_str()) == 0;

@@ -31,7 +31,7 @@ bool FileIsReadable(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 
 // Deletes a file (never a folder). False when nothing was deleted.
-bool DeleteFile(const std::string& path);
+bool RemoveFile(const std::string& path);
 
 // The path as it exists on disk: when path does not exist exactly, each segment that does not
 // exist is looked up in its folder without regard to ASCII letter case. A path that cannot be

@@ -76,10 +76,10 @@ TEST(FilesTest, FoldersAreNeverReadableFiles) {
   EXPECT_TRUE(FileIsReadable("sub/train.dat"));
   EXPECT_FALSE(FileIsReadable("sub"));
   EXPECT_FALSE(FileIsReadable("missing"));
-  EXPECT_FALSE(DeleteFile("sub"));
+  EXPECT_FALSE(RemoveFile("sub"));
   EXPECT_TRUE(IsFolder("sub"));
-  EXPECT_TRUE(DeleteFile("sub/train.dat"));
-  EXPECT_FALSE(DeleteFile("sub/train.dat"));
+  EXPECT_TRUE(RemoveFile("sub/train.dat"));
+  EXPECT_FALSE(RemoveFile("sub/train.dat"));
 }
 
 TEST(FilesTest, RenameFileMovesAndReplaces) {
