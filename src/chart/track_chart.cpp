@@ -1,7 +1,6 @@
 #include "chart/track_chart.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "core/buffered_file.h"
@@ -9,6 +8,7 @@
 #include "core/pass_progress.h"
 #include "core/stack.h"
 #include "core/text.h"
+#include "platform/current_folder.h"
 #include "platform/files.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
@@ -235,13 +235,6 @@ class TrackChart {
   std::string pendingnote_;
 };
 
-// The page's full path, so that the user learns where it should have gone.
-std::string ChartPath() {
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::absolute(kChartFile, ec);
-  return ec ? std::string(kChartFile) : full.string();
-}
-
 }  // namespace
 
 bool Intermediate2Tech(ProgressSink* progress) {
@@ -271,7 +264,8 @@ bool Intermediate2Tech(ProgressSink* progress) {
 
   RemoveFile(kChartFile);
   if (!out.flush(kChartFile)) {
-    ErrorMessage("Could not write the file:", ChartPath());
+    // The page's full path, so that the user learns where it should have gone.
+    ErrorMessage("Could not write the file:", FullPath(kChartFile));
     return false;
   }
   return true;

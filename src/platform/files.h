@@ -23,6 +23,11 @@ std::vector<std::string> ListFolder(const std::string& path);
 
 bool IsFolder(const std::string& path);
 
+// Creates the folder and every missing folder above it. True when path is a folder afterwards,
+// also when it was one before; false when it could not be created (a file in the way, no right
+// to write).
+bool CreateFolders(const std::string& path);
+
 // A regular file that can be opened for reading; a folder never counts.
 bool FileIsReadable(const std::string& path);
 

@@ -71,6 +71,16 @@ TEST(FilesTest, FoldersAreNeverReadableFiles) {
   EXPECT_FALSE(RemoveFile("sub/train.dat"));
 }
 
+TEST(FilesTest, CreateFoldersMakesTheWholePathOrReportsWhatIsInTheWay) {
+  TempWorkFolder folder;
+  folder.Write("file.txt", "");
+  EXPECT_TRUE(CreateFolders("a/b/c"));
+  EXPECT_TRUE(IsFolder("a/b/c"));
+  EXPECT_TRUE(CreateFolders("a/b"));
+  EXPECT_FALSE(CreateFolders("file.txt/sub"));
+  EXPECT_FALSE(CreateFolders("file.txt"));
+}
+
 TEST(FilesTest, RenameFileMovesAndReplaces) {
   TempWorkFolder folder;
   folder.Write("a.bmp", "A");

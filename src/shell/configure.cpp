@@ -1,10 +1,8 @@
 #include "shell/configure.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/diagnostics.h"
 #include "core/settings.h"
+#include "platform/current_folder.h"
 #include "platform/paths.h"
 
 namespace korvex {
@@ -43,9 +41,7 @@ void SaveConfigure(const ConfigureForm& form) {
 
 bool SaveSettings() {
   if (SaveConfig()) return true;
-  std::error_code error;
-  std::filesystem::path file = std::filesystem::absolute(kConfigFile, error);
-  ErrorMessage("Could not write the file:", error ? std::string(kConfigFile) : file.string());
+  ErrorMessage("Could not write the file:", FullPath(kConfigFile));
   return false;
 }
 

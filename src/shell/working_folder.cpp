@@ -1,9 +1,7 @@
 #include "shell/working_folder.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/settings.h"
+#include "platform/current_folder.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/user_folders.h"
@@ -16,14 +14,10 @@ std::string DesktopWorkingFolder(const std::string& current, const std::string& 
 }
 
 bool EnterDesktopWorkingFolder(std::string& folder) {
-  std::error_code error;
-  std::string current = std::filesystem::current_path(error).string();
+  std::string current = CurrentFolder();
   folder = DesktopWorkingFolder(current, DesktopDataFolder());
   if (folder == current) return true;
-  std::filesystem::create_directories(folder, error);
-  if (!IsFolder(folder)) return false;
-  std::filesystem::current_path(folder, error);
-  return !error;
+  return CreateFolders(folder) && EnterFolder(folder);
 }
 
 }  // namespace korvex
