@@ -32,7 +32,7 @@ class ConfigReader {
     std::string line = text_.substr(at_, end - at_);
     at_ = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && (line.back() == '/' || line.back() == '\\')) line.pop_back();
+    if (!line.empty() && IsTypedSeparator(line.back())) line.pop_back();
     if (line.size() > kMaxPathText) line.resize(kMaxPathText);
     field = line;
     return true;

@@ -9,15 +9,10 @@ namespace korvex {
 
 namespace {
 
-// Route authors type either separator at the end of a folder.
-bool IsSeparator(char c) {
-  return c == kPathSeparator || c == '\\';
-}
-
 void TakeOverBox(const std::string& box, std::string& field) {
   if (box.empty() || box.size() > kMaxConfigureText) return;
   field = box;
-  if (IsSeparator(field.back())) field.pop_back();
+  if (IsTypedSeparator(field.back())) field.pop_back();
 }
 
 }  // namespace
