@@ -1,10 +1,18 @@
 # korvex_module(NAME [DEPS lib...])
 # Builds src/NAME/*.cpp (without the *_test.cpp files) into the static library korvex_NAME and,
 # when tests are on, src/NAME/*_test.cpp into the test program korvex_NAME_test.
+# A body for one operating system is named <service>_posix.cpp or <service>_win32.cpp, its test
+# <service>_posix_test.cpp or <service>_win32_test.cpp: Windows builds the win32 files, every
+# other system the posix ones.
 # A folder that has no sources yet gives an interface library, so that the ones above it link.
 function(korvex_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix(_test)?\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_win32(_test)?\\.cpp$")
+  endif()
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER tests INCLUDE REGEX "_test\\.cpp$")

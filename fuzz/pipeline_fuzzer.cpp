@@ -234,10 +234,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!WriteWholeFile(route, text)) std::abort();
 
   // The stages of a processing run, in its order.
-  DeleteFile(kLogFile);
+  RemoveFile(kLogFile);
   ResetUserVariables();
   bool read = Route2Intermediate(route, nullptr, CleanIntFile) != 0;
-  DeleteFile(global.tempcsv);
+  RemoveFile(global.tempcsv);
   if (read) {
     if (chart) {
       Intermediate2Tech(nullptr);
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The folder keeps nothing from one input to the next.
   for (const std::string& file : {route, std::string(kIntermediateFile), global.tempcsv,
                                   std::string(kChartFile), std::string(kLogFile)}) {
-    DeleteFile(file);
+    RemoveFile(file);
   }
   // Nor does memory: what the run allocated is released, so that libFuzzer, which looks for a
   // leak whenever a run leaves more allocations than it found, seldom has to.

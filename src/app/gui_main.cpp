@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <clocale>
-#include <cstdlib>
 #include <string>
 
 #include "core/diagnostics.h"
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
+#include "platform/desktop_display.h"
 #include "platform/launcher.h"
 #include "platform/user_interface.h"
 #include "shell/main_window_state.h"
@@ -16,15 +16,10 @@
 
 namespace {
 
-bool HasEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
-// Qt ends the program when it finds no display to open the window on; say why first.
+// Qt ends the program when it finds no display to open the window on; say why first. A platform
+// plugin chosen by name (offscreen, for tests) needs no display.
 bool DisplayAvailable() {
-  return HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY") ||
-         HasEnvironment("QT_QPA_PLATFORM");
+  return korvex::DesktopDisplayAvailable() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "chart/track_chart.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "core/buffered_file.h"
@@ -9,6 +8,7 @@
 #include "core/pass_progress.h"
 #include "core/stack.h"
 #include "core/text.h"
+#include "platform/current_folder.h"
 #include "platform/files.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
@@ -231,20 +231,13 @@ class TrackChart {
   std::string pendingnote_;
 };
 
-// The page's full path, so that the user learns where it should have gone.
-std::string ChartPath() {
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::absolute(kChartFile, ec);
-  return ec ? std::string(kChartFile) : full.string();
-}
-
 }  // namespace
 
 bool Intermediate2Tech(ProgressSink* progress) {
   BufferedFile in(kIntermediateFile, false);
   if (!in.working()) {
     // No page from an earlier run may pass for this route's chart.
-    DeleteFile(kChartFile);
+    RemoveFile(kChartFile);
     return false;
   }
   BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
@@ -265,9 +258,10 @@ bool Intermediate2Tech(ProgressSink* progress) {
   }
   chart.WriteTail();
 
-  DeleteFile(kChartFile);
+  RemoveFile(kChartFile);
   if (!out.flush(kChartFile)) {
-    ErrorMessage("Could not write the file:", ChartPath());
+    // The page's full path, so that the user learns where it should have gone.
+    ErrorMessage("Could not write the file:", FullPath(kChartFile));
     return false;
   }
   return true;

@@ -1,14 +1,12 @@
 #include "core/settings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/user_folders.h"
 
 namespace korvex {
 
@@ -18,12 +16,6 @@ SignalSystemRecord sigsys;
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return "";
-}
 
 // Reads the configuration text from the front, line by line and number by number.
 class ConfigReader {
@@ -40,7 +32,7 @@ class ConfigReader {
     std::string line = text_.substr(at_, end - at_);
     at_ = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && (line.back() == '/' || line.back() == '\\')) line.pop_back();
+    if (!line.empty() && IsTypedSeparator(line.back())) line.pop_back();
     if (line.size() > kMaxPathText) line.resize(kMaxPathText);
     field = line;
     return true;
@@ -116,11 +108,11 @@ void LoadConfig() {
     reader.SkipBlanks();
     reader.Name(sigsys.name);
   } else {
-    std::string bve = JoinPath(HomeFolder(), "bve");
-    global.bvefolder = bve;
-    global.routefolder = JoinPath(JoinPath(bve, "railway"), "route");
-    global.trainfolder = JoinPath(bve, "train");
-    global.bveexe = "bve.exe";
+    SimulatorFolders defaults = DefaultSimulatorFolders();
+    global.bvefolder = defaults.bvefolder;
+    global.routefolder = defaults.routefolder;
+    global.trainfolder = defaults.trainfolder;
+    global.bveexe = defaults.bveexe;
   }
   global.currentfolder = global.routefolder;
   global.tempcsv = JoinPath(global.routefolder, kOutputRouteName);

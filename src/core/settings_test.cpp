@@ -1,10 +1,11 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
+#include <filesystem>
 
+#include "platform/paths.h"
+#include "platform/user_folders.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -41,23 +42,16 @@ TEST_F(SettingsTest, ResetGlobalsGivesResetValuesAndKeepsTheOutputPath) {
   EXPECT_EQ(global.routetype, kNoRoute);
 }
 
-TEST_F(SettingsTest, MissingFileGivesTheHomeFolderDefaults) {
-  const char* home = std::getenv("HOME");
-  std::string saved = home ? home : "";
-  setenv("HOME", "/home/driver", 1);
+TEST_F(SettingsTest, MissingFileGivesTheDefaultFolders) {
   sigsys.name = "Metro";
   LoadConfig();
-  if (home) {
-    setenv("HOME", saved.c_str(), 1);
-  } else {
-    unsetenv("HOME");
-  }
-  EXPECT_EQ(global.bvefolder, "/home/driver/bve");
-  EXPECT_EQ(global.routefolder, "/home/driver/bve/railway/route");
-  EXPECT_EQ(global.trainfolder, "/home/driver/bve/train");
-  EXPECT_EQ(global.bveexe, "bve.exe");
+  SimulatorFolders defaults = DefaultSimulatorFolders();
+  EXPECT_EQ(global.bvefolder, defaults.bvefolder);
+  EXPECT_EQ(global.routefolder, defaults.routefolder);
+  EXPECT_EQ(global.trainfolder, defaults.trainfolder);
+  EXPECT_EQ(global.bveexe, defaults.bveexe);
   EXPECT_EQ(global.currentfolder, global.routefolder);
-  EXPECT_EQ(global.tempcsv, "/home/driver/bve/railway/route/kvxtemp.csv");
+  EXPECT_EQ(global.tempcsv, JoinPath(defaults.routefolder, kOutputRouteName));
   EXPECT_EQ(global.altpathchance, 20);
   EXPECT_EQ(sigsys.name, "Metro");
   EXPECT_FALSE(folder.Exists(kConfigFile));
@@ -159,7 +153,7 @@ TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
 }
 
 TEST_F(SettingsTest, SaveReportsAFileThatCannotBeWritten) {
-  mkdir(kConfigFile, 0755);  // a folder in the way
+  std::filesystem::create_directory(kConfigFile);  // a folder in the way
   EXPECT_FALSE(SaveConfig());
 }
 

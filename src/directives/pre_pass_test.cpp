@@ -94,7 +94,7 @@ class PrePassTest : public DirectiveTest {
 
   // Runs the pre-pass on text; passes_ counts the passes it made.
   std::string Expand(const std::string& text, bool success = true) {
-    DeleteFile(kLogFile);
+    RemoveFile(kLogFile);
     auto file = Text(text);
     EXPECT_EQ(PreProcessRoute(file, nullptr, FakeMatcher), success) << text;
     std::string trace = work.Read(kLogFile);

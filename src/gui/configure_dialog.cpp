@@ -1,10 +1,10 @@
 #include "gui/configure_dialog.h"
 
-#include <QDir>
-
 #include "gui/control_text.h"
 #include "gui/display_text.h"
+#include "platform/user_folders.h"
 #include "shell/about.h"
+#include "shell/configure.h"
 
 namespace korvex {
 
@@ -23,9 +23,11 @@ ConfigureDialog::ConfigureDialog(QWidget* parent) : QDialog(parent) {
     layout_.addWidget(&boxes_[i], static_cast<int>(i), 1);
   }
   // The examples are this system's default folders.
-  const QString bve = QDir::home().filePath(QStringLiteral("bve"));
+  const SimulatorFolders defaults = DefaultSimulatorFolders();
   example_.setTextFormat(Qt::PlainText);
-  example_.setText(QStringLiteral("Example:\n%1\n%1/railway/route\n%1/train\nbve.exe").arg(bve));
+  example_.setText(QStringLiteral("Example:\n%1\n%2\n%3\n%4")
+                       .arg(DisplayText(defaults.bvefolder), DisplayText(defaults.routefolder),
+                            DisplayText(defaults.trainfolder), DisplayText(defaults.bveexe)));
   layout_.addWidget(&example_, 4, 1);
 
   SetControl(save_, kConfigureSaveButton);

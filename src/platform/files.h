@@ -23,6 +23,11 @@ std::vector<std::string> ListFolder(const std::string& path);
 
 bool IsFolder(const std::string& path);
 
+// Creates the folder and every missing folder above it. True when path is a folder afterwards,
+// also when it was one before; false when it could not be created (a file in the way, no right
+// to write).
+bool CreateFolders(const std::string& path);
+
 // A regular file that can be opened for reading; a folder never counts.
 bool FileIsReadable(const std::string& path);
 
@@ -31,7 +36,7 @@ bool FileIsReadable(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 
 // Deletes a file (never a folder). False when nothing was deleted.
-bool DeleteFile(const std::string& path);
+bool RemoveFile(const std::string& path);
 
 // The path as it exists on disk: when path does not exist exactly, each segment that does not
 // exist is looked up in its folder without regard to ASCII letter case. A path that cannot be

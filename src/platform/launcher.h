@@ -14,8 +14,9 @@ class Launcher {
   virtual bool Launch(const std::vector<std::string>& args) = 0;
 };
 
-// The real launcher: posix_spawn with the argument list as given (never a shell), in a new
-// session, standard streams on /dev/null, no inherited descriptors.
+// The real launcher: starts the program directly with the argument list as given (never through
+// a shell), detached from Korvex, its standard streams on the null device, no open files
+// inherited.
 class DetachedLauncher : public Launcher {
  public:
   bool Launch(const std::vector<std::string>& args) override;

@@ -20,6 +20,10 @@ std::string ParentFolder(const std::string& path) {
   return folder.substr(0, cut);
 }
 
+bool IsTypedSeparator(char c) {
+  return c == kPathSeparator || c == '\\';
+}
+
 std::string RouteTextToPath(const std::string& text) {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', kPathSeparator);

@@ -1,9 +1,9 @@
 #include "platform/progress_sink.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
+
+#include "platform/terminal.h"
 
 namespace korvex {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int kBarWidth = 40;
 }  // namespace
 
-TerminalProgressBar::TerminalProgressBar() : enabled_(isatty(STDERR_FILENO) == 1), out_(stderr) {}
+TerminalProgressBar::TerminalProgressBar() : enabled_(ErrorOutputIsTerminal()), out_(stderr) {}
 
 TerminalProgressBar::TerminalProgressBar(std::FILE* out) : enabled_(out != nullptr), out_(out) {}
 

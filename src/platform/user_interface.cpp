@@ -1,9 +1,9 @@
 #include "platform/user_interface.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <iostream>
+
+#include "platform/terminal.h"
 
 namespace korvex {
 
@@ -41,7 +41,7 @@ bool TerminalUserInterface::AskYesNo(const std::string& caption, const std::stri
   if (answer_ != Answer::kAsk) {
     yes = answer_ == Answer::kYes;
     std::fputs(yes ? "y\n" : "n\n", stderr);
-  } else if (isatty(STDIN_FILENO) == 1) {
+  } else if (InputIsTerminal()) {
     std::fflush(stderr);
     std::string line;
     if (std::getline(std::cin, line)) {

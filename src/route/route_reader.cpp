@@ -218,7 +218,7 @@ bool ExpandRoute(const std::string& path, ProgressSink* progress,
 int Route2Intermediate(const std::string& path, ProgressSink* progress, CleaningStage clean) {
   log("Route2Intermediate started");
   // No output route may be built from an earlier run's intermediate file.
-  DeleteFile(kIntermediateFile);
+  RemoveFile(kIntermediateFile);
   std::unique_ptr<BufferedFile> text;
   if (!ExpandRoute(path, progress, text)) {
     ErrorMessage("Could not read the route:", path);

@@ -1,25 +1,18 @@
 #include "shell/configure.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/diagnostics.h"
 #include "core/settings.h"
+#include "platform/current_folder.h"
 #include "platform/paths.h"
 
 namespace korvex {
 
 namespace {
 
-// Route authors type either separator at the end of a folder.
-bool IsSeparator(char c) {
-  return c == kPathSeparator || c == '\\';
-}
-
 void TakeOverBox(const std::string& box, std::string& field) {
   if (box.empty() || box.size() > kMaxConfigureText) return;
   field = box;
-  if (IsSeparator(field.back())) field.pop_back();
+  if (IsTypedSeparator(field.back())) field.pop_back();
 }
 
 }  // namespace
@@ -43,9 +36,7 @@ void SaveConfigure(const ConfigureForm& form) {
 
 bool SaveSettings() {
   if (SaveConfig()) return true;
-  std::error_code error;
-  std::filesystem::path file = std::filesystem::absolute(kConfigFile, error);
-  ErrorMessage("Could not write the file:", error ? std::string(kConfigFile) : file.string());
+  ErrorMessage("Could not write the file:", FullPath(kConfigFile));
   return false;
 }
 

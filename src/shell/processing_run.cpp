@@ -58,11 +58,11 @@ bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher) {
     ReadSignalSystemDefinition();
   }
   std::string route = JoinPath(global.currentfolder, global.routefile);
-  DeleteFile(kLogFile);
+  RemoveFile(kLogFile);
   // A run's output never depends on the routes processed before it.
   ResetUserVariables();
   bool read = Route2Intermediate(route, progress, CleanIntFile) != 0;
-  DeleteFile(global.tempcsv);
+  RemoveFile(global.tempcsv);
   if (!read) return false;
   bool written = choice == kChoiceTechChart ? Intermediate2Tech(progress)
                                             : Intermediate2Route(progress);

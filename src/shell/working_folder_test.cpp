@@ -13,10 +13,8 @@ TEST(WorkingFolderTest, CurrentFolderWithAConfigurationElseTheDataFolder) {
   const std::string with = folder.path() + "/with";
   const std::string without = folder.path();
 
-  EXPECT_EQ(DesktopWorkingFolder(with, "/data", "/home/u"), with);
-  EXPECT_EQ(DesktopWorkingFolder(without, "/data", "/home/u"), "/data/korvex");
-  EXPECT_EQ(DesktopWorkingFolder(without, "", "/home/u"), "/home/u/.local/share/korvex");
-  EXPECT_EQ(DesktopWorkingFolder(without, "relative", "/home/u"), "/home/u/.local/share/korvex");
+  EXPECT_EQ(DesktopWorkingFolder(with, "/data"), with);
+  EXPECT_EQ(DesktopWorkingFolder(without, "/data"), "/data/korvex");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ enum class Outcome { kExchanged, kFailed, kStranded };
 // so that both files are back under their own names (kFailed); kStranded when undoing failed too
 // and the system folder's file is left as tempswap.bmp.
 Outcome Exchange(const std::string& systemfile, const std::string& twin) {
-  DeleteFile(kTempSwapFile);
+  RemoveFile(kTempSwapFile);
   if (!Move(systemfile, kTempSwapFile)) return Outcome::kFailed;
   if (Move(twin, systemfile)) {
     if (Move(kTempSwapFile, twin)) return Outcome::kExchanged;
@@ -176,14 +176,14 @@ void RestoreDefaultSignals() {
   }
   ExchangeResult result = ExchangeFolder(data.folder, entries, data.names);
   if (result.failed.empty()) {
-    DeleteFile(kRestoreFile);
+    RemoveFile(kRestoreFile);
     return;
   }
   if (WriteWholeFile(kRestoreFile, RestoreText(data.folder, result.failed))) {
     ErrorMessage(kNotRestored, Lines(result.failed));
   } else {
     // The old record would exchange the restored bitmaps again.
-    DeleteFile(kRestoreFile);
+    RemoveFile(kRestoreFile);
     ErrorMessage(kRestoreNotWritten, data.folder);
   }
   if (!result.stranded.empty()) ErrorMessage(kStranded, result.stranded);

@@ -203,7 +203,7 @@ bool Intermediate2Route(ProgressSink* progress) {
   log("exiting loop");
   WriteRouteEnd(s);
 
-  DeleteFile(global.tempcsv);
+  RemoveFile(global.tempcsv);
   bool written = output.flush(global.tempcsv);
   if (!written) ErrorMessage("Could not write the file:", global.tempcsv);
   log("exiting Intermediate2Route");

@@ -20,6 +20,7 @@ bool IsExecutableFile(const std::string& path) {
 
 }  // namespace
 
+// posix_spawn in a new session, standard streams on /dev/null, every other descriptor closed.
 bool DetachedLauncher::Launch(const std::vector<std::string>& args) {
   if (args.empty() || !IsExecutableFile(args[0])) return false;
 

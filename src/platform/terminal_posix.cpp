@@ -1,0 +1,15 @@
+#include "platform/terminal.h"
+
+#include <unistd.h>
+
+namespace korvex {
+
+bool InputIsTerminal() {
+  return isatty(STDIN_FILENO) == 1;
+}
+
+bool ErrorOutputIsTerminal() {
+  return isatty(STDERR_FILENO) == 1;
+}
+
+}  // namespace korvex
