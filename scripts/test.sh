@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Korvex and runs every test: the whole suite, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the real-route check when the real routes
-# are there. Installs what a fresh Debian 12 machine lacks first.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the real-route checks when the real routes
+# are there (the route-equivalence check also needs the simulator's parser beside the repository).
+# Installs what a fresh Debian 12 machine lacks first, Mono for that parser included.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
-install_missing_packages
+install_missing_packages $korvex_parser_packages
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -23,4 +24,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 if [ -x "$top/tests/realroutes/run_realroutes.sh" ]; then
   echo "== Real routes"
   "$top/tests/realroutes/run_realroutes.sh" "$top/build"
+  echo "== Real routes to the simulator's parser"
+  "$top/tests/realroutes/route_equivalence.sh" --build "$top/build" --corpus
 fi
