@@ -209,17 +209,37 @@ check_half() {
   [ $verdict = ok ]
 }
 
+# The route the output is compared with. The parser draws its own random numbers, so a route
+# whose text is chosen at random ($Rnd, or $Include with a weighted list of files) is compared in
+# the form Korvex expands it to with the same seed, the choices made; any other route as it is.
+reference_of() {  # route
+  if ! grep -q -i -E '\$rnd|\$include[[:space:]]*\([^)]*;' "$1"; then
+    echo "$1"
+    return
+  fi
+  local folder
+  folder=$(mktemp -d "${TMPDIR:-/tmp}/korvex-equivalence-XXXXXX")
+  (cd "$folder" && timeout --kill-after=5 "$timeout_seconds" "$cli" --expand --seed 1 --answer no \
+     "$1" >"$folder/$(basename "$1")" 2>/dev/null)
+  echo "$folder/$(basename "$1")"
+}
+
 # check_route NAME ROUTE: the halves asked for; prints the route's report, returns 1 when a half
 # fails.
 check_route() {
   local name=$1 route=$2 original failed=0 half report=""
   original=$(mktemp "${TMPDIR:-/tmp}/korvex-equivalence-XXXXXX")
-  parse_route "$route" >"$original"
+  local reference
+  reference=$(reference_of "$route")
+  parse_route "$reference" >"$original"
+  [ "$reference" != "$route" ] &&
+    report+="  (compared with the route as Korvex expands it: its random choices are drawn)"$'\n'
   for half in "${halves[@]}"; do
     report+=$(check_half "$half" "$route" "$original") || failed=1
     report+=$'\n'
   done
   rm -f "$original"
+  [ "$reference" != "$route" ] && rm -rf "$(dirname "$reference")"
   if [ $failed = 1 ]; then echo "FAIL $name"; else echo "ok   $name"; fi
   printf '%s' "$report"
   return $failed
