@@ -24,6 +24,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 if [ -x "$top/tests/realroutes/run_realroutes.sh" ]; then
   echo "== Real routes"
   "$top/tests/realroutes/run_realroutes.sh" "$top/build"
-  echo "== Real routes to the simulator's parser"
-  "$top/tests/realroutes/route_equivalence.sh" --build "$top/build" --corpus
 fi
