@@ -3,6 +3,13 @@
 korvex_packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev \
 libcli11-dev qt6-base-dev"
 
+# Debian's Mono runtime and the class libraries that the simulator's own route parser loads
+# (../shared/simparser), for the route-equivalence check of scripts/test.sh.
+korvex_parser_packages="mono-runtime libmono-corlib4.5-dll libmono-system4.0-cil \
+libmono-system-core4.0-cil libmono-system-configuration4.0-cil \
+libmono-system-drawing4.0-cil libmono-system-windows-forms4.0-cil \
+libmono-accessibility4.0-cil libmono-system-xml4.0-cil libmono-system-xml-linq4.0-cil"
+
 install_missing_packages() {
   local missing=""
   for p in $korvex_packages "$@"; do

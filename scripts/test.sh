@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Korvex and runs every test: the whole suite, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the real-route check when the real routes
-# are there. Installs what a fresh Debian 12 machine lacks first.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the real-route checks when the real routes
+# are there (the route-equivalence check also needs the simulator's parser beside the repository).
+# Installs what a fresh Debian 12 machine lacks first, Mono for that parser included.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
-install_missing_packages
+install_missing_packages $korvex_parser_packages
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
