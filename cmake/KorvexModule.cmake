@@ -29,6 +29,6 @@ function(korvex_module name)
     add_executable(korvex_${name}_test ${tests})
     target_link_libraries(korvex_${name}_test PRIVATE korvex_${name} korvex_test_support GTest::gtest_main)
     gtest_discover_tests(korvex_${name}_test DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "KORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+                         PROPERTIES ENVIRONMENT "KORVEX_SOURCE_DIR=${KORVEX_TEST_SOURCE_DIR}")
   endif()
 endfunction()
