@@ -60,7 +60,8 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
       line += " /d=58302697";
     }
     ASSERT_EQ(launcher.launches.size(), 1u);
-    EXPECT_EQ(launcher.launches[0], expected);
+    EXPECT_EQ(launcher.launches[0].args, expected);
+    EXPECT_EQ(launcher.launches[0].commandLine, line);
     EXPECT_NE(work.Read("log.txt").find(line + "\n"), std::string::npos) << line;
   }
 }
