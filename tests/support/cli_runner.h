@@ -18,6 +18,9 @@ CliResult RunCli(const std::vector<std::string>& args);
 // test instead of hanging it.
 CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds);
 
+// The korvex-cli of this build; the environment variable KORVEX_CLI names another one.
+std::string CliPath();
+
 // The folder of the fixture routes (tests/e2e/fixtures).
 std::string FixtureDir();
 

@@ -7,23 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "support/temp_folder.h"
 
 extern char** environ;
 
 namespace korvex::testing {
-
-namespace {
-
-// The korvex-cli of this build; KORVEX_CLI runs another one.
-std::string CliPath() {
-  const char* cli = std::getenv("KORVEX_CLI");
-  return cli ? cli : KORVEX_CLI_PATH;
-}
-
-}  // namespace
 
 CliResult RunCli(const std::vector<std::string>& args) {
   char outName[] = "/tmp/korvex-cli-out-XXXXXX";
@@ -73,7 +62,5 @@ CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSecond
   setrlimit(RLIMIT_CPU, &saved);
   return result;
 }
-
-std::string FixtureDir() { return SourceDir() + "/tests/e2e/fixtures"; }
 
 }  // namespace korvex::testing
