@@ -171,9 +171,17 @@ bool RemoveFile(const std::string& path) {
   return DeleteFileW(WidePath(path).c_str()) != 0;
 }
 
-// Windows finds a name without regard to letter case by itself.
+// Windows finds a name without regard to letter case by itself; only the last name is given its
+// spelling on disk, so that a file renamed over it keeps that spelling.
 std::string ResolvePath(const std::string& path) {
-  return path;
+  if (path.find_first_of("*?") != std::string::npos) return path;
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW(WidePath(path).c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return path;
+  FindClose(search);
+  std::string name;
+  if (!NarrowPath(entry.cFileName, name)) return path;
+  return path.substr(0, path.size() - NameOfPath(path).size()) + name;
 }
 
 }  // namespace korvex

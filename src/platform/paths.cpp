@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace korvex {
 
@@ -16,19 +17,23 @@ constexpr size_t kShortestParent = 1;
 constexpr const char* kSeparators = "/";
 #endif
 
+bool IsSeparator(char c) {
+  return std::strchr(kSeparators, c) != nullptr;
+}
+
 }  // namespace
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  if (folder.back() == kPathSeparator) return folder + name;
+  if (IsSeparator(folder.back())) return folder + name;
   return folder + kPathSeparator + name;
 }
 
 std::string ParentFolder(const std::string& path) {
   std::string folder = path;
   // A trailing separator names the same folder; the root keeps its own.
-  while (folder.size() > kShortestParent && folder.back() == kPathSeparator) folder.pop_back();
-  size_t cut = folder.rfind(kPathSeparator);
+  while (folder.size() > kShortestParent && IsSeparator(folder.back())) folder.pop_back();
+  size_t cut = folder.find_last_of(kSeparators);
   if (cut == std::string::npos) return folder;  // nothing above a bare name
   return folder.substr(0, std::max(cut, kShortestParent));
 }

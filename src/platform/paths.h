@@ -17,7 +17,8 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // The folder that holds path, without a trailing separator. Going up never passes the root:
 // ParentFolder("/a") and ParentFolder("/") are both "/"; on Windows the result is never shorter
 // than a drive root's three characters, so ParentFolder("c:\bve") and ParentFolder("c:\") are
-// both "c:\". A path without a separator has nothing above it and stays as it is.
+// both "c:\", and "/" is a separator as well as "\". A path without a separator has nothing above
+// it and stays as it is.
 std::string ParentFolder(const std::string& path);
 
 // The folder part of a path, before its last separator ("" for a bare name); a root keeps its
