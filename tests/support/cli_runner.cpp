@@ -1,14 +1,20 @@
 #include "support/cli_runner.h"
 
 #include <cstdlib>
-
-#include "support/temp_folder.h"
+#include <filesystem>
 
 namespace korvex::testing {
 
 std::string CliPath() {
   const char* cli = std::getenv("KORVEX_CLI");
   return cli ? cli : KORVEX_CLI_PATH;
+}
+
+void InstallStandInSimulator(const TempWorkFolder& folder, const std::string& relative) {
+  std::filesystem::path target = std::filesystem::path(folder.path()) / relative;
+  std::filesystem::create_directories(target.parent_path());
+  std::filesystem::copy_file(KORVEX_STAND_IN_SIMULATOR_PATH, target,
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 std::string FixtureDir() {

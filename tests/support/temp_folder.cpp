@@ -58,6 +58,10 @@ bool TempWorkFolder::Exists(const std::string& relative) const {
   return fs::exists(fs::path(path_) / relative);
 }
 
+std::string RootFolder() {
+  return fs::current_path().root_path().string();
+}
+
 std::string SourceDir() {
   const char* dir = std::getenv("KORVEX_SOURCE_DIR");
   return dir ? dir : ".";
