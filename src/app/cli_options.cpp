@@ -1,7 +1,6 @@
 #include "app/cli_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "core/settings.h"
 #include "core/text.h"
+#include "platform/paths.h"
 #include "shell/starting_options.h"
 
 namespace korvex {
@@ -142,10 +142,12 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   options.switches.assign(std::size(kSwitches), -1);
   for (size_t i = 0; i < std::size(kSwitches); ++i) {
     const Switch& s = kSwitches[i];
-    app.add_flag_callback(std::string("--") + s.name, [&options, i] { options.switches[i] = 1; },
-                          std::string(s.help) + ": on");
-    app.add_flag_callback(std::string("--no-") + s.name, [&options, i] { options.switches[i] = 0; },
-                          std::string(s.help) + ": off");
+    app.add_flag_callback(
+        std::string("--") + s.name, [&options, i] { options.switches[i] = 1; },
+        std::string(s.help) + ": on");
+    app.add_flag_callback(
+        std::string("--no-") + s.name, [&options, i] { options.switches[i] = 0; },
+        std::string(s.help) + ": off");
   }
   app.add_option("--signal-system", options.signalSystem,
                  "The signal system by name; \"BVE Default\" for none");
@@ -172,15 +174,14 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
 }
 
 bool ApplyCliOptions(const CliOptions& options, std::string& reason) {
-  std::filesystem::path route(options.route);
-  std::string folder = route.parent_path().string();
+  std::string folder = FolderOfPath(options.route);
   global.currentfolder = folder.empty() ? "." : folder;
-  global.routefile = route.filename().string();
+  global.routefile = NameOfPath(options.route);
   global.routetype = RouteTypeOf(options.route);
   if (options.train) global.trainname = *options.train;
   if (options.routeFolder) {
     global.routefolder = *options.routeFolder;
-    global.tempcsv = (std::filesystem::path(global.routefolder) / kOutputRouteName).string();
+    global.tempcsv = JoinPath(global.routefolder, kOutputRouteName);
   }
   StartingOptionsForm form = OpenStartingOptions();
   if (!FillStartingOptions(options, form, reason)) return false;

@@ -21,7 +21,8 @@ bool IsExecutableFile(const std::string& path) {
 }  // namespace
 
 // posix_spawn in a new session, standard streams on /dev/null, every other descriptor closed.
-bool DetachedLauncher::Launch(const std::vector<std::string>& args) {
+bool DetachedLauncher::Launch(const LaunchCommand& command) {
+  const std::vector<std::string>& args = command.args;
   if (args.empty() || !IsExecutableFile(args[0])) return false;
 
   std::vector<std::string> copies(args);

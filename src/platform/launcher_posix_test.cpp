@@ -15,10 +15,9 @@ TEST(LauncherTest, StartsAnExecutableAndRefusesWhatCannotRun) {
   chmod(script.c_str(), 0755);
 
   DetachedLauncher launcher;
-  EXPECT_TRUE(launcher.Launch({script, "route.csv"}));
-  EXPECT_FALSE(launcher.Launch({folder.path() + "/missing"}));
-  EXPECT_FALSE(launcher.Launch({plain}));
-  EXPECT_FALSE(launcher.Launch({folder.path()}));
+  EXPECT_TRUE(launcher.Launch({{script, "route.csv"}, script + " \"route.csv\""}));
+  for (const std::string& program : {folder.path() + "/missing", plain, folder.path()})
+    EXPECT_FALSE(launcher.Launch({{program}, program})) << program;
   EXPECT_FALSE(launcher.Launch({}));
 }
 

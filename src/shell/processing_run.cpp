@@ -1,7 +1,6 @@
 #include "shell/processing_run.h"
 
 #include <string>
-#include <vector>
 
 #include "chart/track_chart.h"
 #include "core/diagnostics.h"
@@ -25,15 +24,15 @@ namespace {
 // Starts the simulator on the output route. The command line is also logged as one text.
 bool LaunchSimulator(Launcher* launcher) {
   std::string executable = JoinPath(global.bvefolder, global.bveexe);
-  std::vector<std::string> args{executable, global.tempcsv};
-  std::string commandLine = executable + " \"" + global.tempcsv + "\"";
+  LaunchCommand command{{executable, global.tempcsv}, executable + " \"" + global.tempcsv + "\""};
   if (global.devmode != 0) {
     // The developer identifier that every output route carries.
-    args.push_back(std::string("/d=") + kRouteDeveloperId);
-    commandLine += std::string(" /d=") + kRouteDeveloperId;
+    std::string developer = std::string("/d=") + kRouteDeveloperId;
+    command.args.push_back(developer);
+    command.commandLine += " " + developer;
   }
-  log(commandLine);
-  if (launcher == nullptr || !launcher->Launch(args)) {
+  log(command.commandLine);
+  if (launcher == nullptr || !launcher->Launch(command)) {
     ErrorMessage("Could not start the simulator:", executable);
     return false;
   }
@@ -64,8 +63,8 @@ bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher) {
   bool read = Route2Intermediate(route, progress, CleanIntFile) != 0;
   RemoveFile(global.tempcsv);
   if (!read) return false;
-  bool written = choice == kChoiceTechChart ? Intermediate2Tech(progress)
-                                            : Intermediate2Route(progress);
+  bool written =
+      choice == kChoiceTechChart ? Intermediate2Tech(progress) : Intermediate2Route(progress);
   if (!written || choice != kChoiceStartBve) return written;
   return LaunchSimulator(launcher);
 }
