@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "signals/signals_test_fixture.h"
 
 namespace korvex {
@@ -99,7 +100,8 @@ TEST_F(SignalSystemTest, ASectionLeftOpenBeforeTheNextIsReportedByName) {
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "Warning: The section " + c.open +
                               " of the signal system is not closed by #end#: the section after "
-                              "it reads as empty.\n\nDemo/sigsys.txt"});
+                              "it reads as empty.\n\n" +
+                              JoinPath("Demo", "sigsys.txt")});
   }
 }
 

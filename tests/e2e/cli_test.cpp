@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
@@ -141,10 +141,8 @@ TEST(CliRun, AStoredRandomTimetableIsDrawnAtEachRun) {
 
 // The real-time start time at this moment: the clock's half minute, one minute on.
 int RealTimeStartNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec / 30 * 30 + 60;
+  TimeOfDay now = LocalTimeOfDay();
+  return now.hour * 3600 + now.minute * 60 + now.second / 30 * 30 + 60;
 }
 
 TEST(CliRun, AStoredRealTimeTimetableIsReadFromTheClock) {
