@@ -125,68 +125,86 @@ class RouteScan {
   }
 
  private:
+  // One character of the text: a comment, an RW route's free description, or where a command
+  // may begin.
   void Scan(int c) {
     if (comment_) {
-      if (c == '\r' || (c == ',' && routetype_ == kCsvRoute)) {
-        comment_ = false;
-        return;
-      }
-      if (c != '\n') return;
+      if (!EndsComment(c)) return;
+      comment_ = false;
       // A route saved with bare line feeds: the line feed ends the comment and then separates
       // the commands around it like any other.
-      comment_ = false;
+      if (c != '\n') return;
     }
     if (c == ';') {
       comment_ = true;
-      return;
+    } else if (beforeFirstSection_) {
+      ReadFirstSection();
+    } else if (c == '.') {
+      ReadDotCommand();
+    } else if (!ReadLineStart()) {
+      ReadRwCommand();
     }
-    if (beforeFirstSection_) {
-      // An RW route may begin with a free description: nothing is read up to its first header.
-      const int id =
-          GetNextCommand(in_, false, params_, ids::kFirstSection, ids::kLastSection, failures_);
-      if (id != kNoMatch) {
-        WriteCommand(out_, id, nullptr);
-        beforeFirstSection_ = false;
-      }
-      return;
-    }
-    if (c == '.') {
-      const int id =
-          GetNextCommand(in_, true, params_, ids::kFirstDotCommand, kCommandCount - 1, failures_);
-      if (id == ids::kStructurePole) ReshapePole(params_);
-      WriteCommand(out_, id, &params_);
-      return;
-    }
-    int id = GetNextCommand(in_, true, params_, 0, ids::kLastLineStart, failures_);
-    if (id != kNoMatch) {
-      WriteCommand(out_, id, &params_);
-      return;
-    }
-    id = GetNextCommand(in_, false, params_, 0, kCommandCount - 1, failures_);
-    switch (id) {
-      case ids::kStructurePole:
-        ReshapePole(params_);
-        break;
-      case ids::kTrackForm:
-        ReshapeForm(params_);
-        break;
-      case ids::kTrackHeight:
-        ReshapeHeight(params_);
-        break;
-      case ids::kTrackStation:
-        ReshapeStation(params_);
-        id = ids::kTrackSta;
-        break;
-      case ids::kTrainFolder:
-        ReshapeFolder(params_);
-        break;
-      default:
-        break;
-    }
+  }
+
+  bool EndsComment(int c) const {
+    return c == '\r' || c == '\n' || (c == ',' && routetype_ == kCsvRoute);
+  }
+
+  // An RW route may begin with a free description: nothing is read up to its first header.
+  void ReadFirstSection() {
+    const int id =
+        GetNextCommand(in_, false, params_, ids::kFirstSection, ids::kLastSection, failures_);
+    if (id == kNoMatch) return;
+    WriteCommand(out_, id, nullptr);
+    beforeFirstSection_ = false;
+  }
+
+  void ReadDotCommand() {
+    const int id =
+        GetNextCommand(in_, true, params_, ids::kFirstDotCommand, kCommandCount - 1, failures_);
+    if (id == ids::kStructurePole) ReshapePole(params_);
+    WriteCommand(out_, id, &params_);
+  }
+
+  // A track position, a section header, a namespace prefix or a signal bitmap; false when none
+  // begins here.
+  bool ReadLineStart() {
+    const int id = GetNextCommand(in_, true, params_, 0, ids::kLastLineStart, failures_);
+    if (id == kNoMatch) return false;
+    WriteCommand(out_, id, &params_);
+    return true;
+  }
+
+  void ReadRwCommand() {
+    int id = GetNextCommand(in_, false, params_, 0, kCommandCount - 1, failures_);
+    id = ReshapeRw(id, params_);
     WriteCommand(out_, id, &params_);
     if (id == ids::kTrackSection) {
       const std::string height = kRwSectionHeight;
       WriteCommand(out_, ids::kTrackHeight, &height);
+    }
+  }
+
+  // The RW commands whose parameters a CSV route writes otherwise; returns the id to write.
+  static int ReshapeRw(int id, std::string& params) {
+    switch (id) {
+      case ids::kStructurePole:
+        ReshapePole(params);
+        return id;
+      case ids::kTrackForm:
+        ReshapeForm(params);
+        return id;
+      case ids::kTrackHeight:
+        ReshapeHeight(params);
+        return id;
+      case ids::kTrackStation:
+        ReshapeStation(params);
+        return ids::kTrackSta;
+      case ids::kTrainFolder:
+        ReshapeFolder(params);
+        return id;
+      default:
+        return id;
     }
   }
 
