@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string_view>
 
 #include "core/text.h"
 #include "route/command_table.h"
@@ -138,8 +139,8 @@ class PatternMatch {
  public:
   static constexpr int kEndIndex = 256;
 
-  PatternMatch(const BufferedFile& file, std::string& params, int start)
-      : data_(file.data()), length_(file.isreading() ? file.size() : 0), params_(params) {
+  PatternMatch(std::string_view text, std::string& params, int start)
+      : data_(text.data()), length_(static_cast<int>(text.size())), params_(params) {
     position_ = std::max(start, -1);
     Read();
     first_ = {at_, raw_, c_};
@@ -420,10 +421,10 @@ class StartTable {
       for (int index = 0; index <= PatternMatch::kEndIndex; ++index) {
         // The NUL is the one read before the text; the end of data that of an empty text.
         const bool single = index != 0 && index != PatternMatch::kEndIndex;
-        BufferedFile text = BufferedFile::FromText(single ? std::string(1, static_cast<char>(index))
-                                                          : std::string());
+        const char character = static_cast<char>(index);
         std::string params;
-        PatternMatch match(text, params, index == 0 ? -1 : 0);
+        PatternMatch match(std::string_view(&character, single ? 1 : 0), params,
+                           index == 0 ? -1 : 0);
         for (int id = 0; id < kCommandCount; ++id) {
           if (match.FirstFits(patterns[id])) starts_[column][index].Add(id);
         }
@@ -460,19 +461,26 @@ const StartTable& Starts() {
   return table;
 }
 
-int Next(BufferedFile* file, bool csv, std::string& params, int first, int last,
-         LineRunFailures* failures) {
+// The first id of first..last whose pattern matches text from start on, with match left at its
+// end; kNoMatch when none does.
+int FirstMatch(PatternMatch& match, bool csv, int first, int last, LineRunFailures* failures) {
   const char* const* column = csv ? csvcom : rwcom;
-  params.clear();
-  PatternMatch match(*file, params, file->getpos() - 1);
   const StartTable& starts = Starts();
   const IdSet candidates = starts.Candidates(csv, match, IdSet::Range(first, last));
-  const int id = candidates.First([&](int candidate) {
+  return candidates.First([&](int candidate) {
     const Lead& lead = starts.LeadOfPattern(csv, candidate);
     LineRunFailures::Failure* failure =
         failures ? &failures->patterns[csv ? 0 : 1][static_cast<size_t>(candidate)] : nullptr;
     return match.LeadFits(lead) && match.Run(column[candidate], lead, failure);
   });
+}
+
+int Next(BufferedFile* file, bool csv, std::string& params, int first, int last,
+         LineRunFailures* failures) {
+  params.clear();
+  const std::string_view text(file->data(), file->isreading() ? file->size() : 0);
+  PatternMatch match(text, params, file->getpos() - 1);
+  const int id = FirstMatch(match, csv, first, last, failures);
   if (id != kNoMatch) file->setpos(match.MatchEnd(), 0);
   return id;
 }
@@ -486,6 +494,15 @@ int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first,
 int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last,
                    LineRunFailures& failures) {
   return Next(file, csv, params, first, last, &failures);
+}
+
+int MatchStatement(std::string_view statement, int start, bool csv, std::string& params, int first,
+                   int last, int& end) {
+  params.clear();
+  PatternMatch match(statement, params, start);
+  const int id = FirstMatch(match, csv, first, last, nullptr);
+  if (id != kNoMatch) end = match.MatchEnd();
+  return id;
 }
 
 }  // namespace korvex

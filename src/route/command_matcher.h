@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/buffered_file.h"
 #include "route/command_table.h"
@@ -40,5 +41,15 @@ struct LineRunFailures {
 // The same as the above, with what earlier calls on the same text learnt.
 int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last,
                    LineRunFailures& failures);
+
+// Tries the patterns of ids first..last against one statement cut out of a route text. The match
+// begins at statement[start] (-1: at a NUL before it, which a pattern that begins with a separator
+// takes), and the statement's end is the end of data, which every terminator of a pattern takes:
+// a statement without its trailing blanks is matched as the simulator reads it. Returns the id,
+// its parameters in params and in end the index of the character that matched the pattern's last
+// character (the statement's size when that was its end); kNoMatch when none matches, with end
+// unchanged.
+int MatchStatement(std::string_view statement, int start, bool csv, std::string& params, int first,
+                   int last, int& end);
 
 }  // namespace korvex
