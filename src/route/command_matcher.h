@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,24 +22,6 @@ inline constexpr size_t kMaxMatchParameters = 32767;
 // so a command's terminator can serve as the separator that begins the next one. After no match
 // the position is where the caller left it, and params is not to be used.
 int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last);
-
-// What the patterns' text runs ("*") learnt about one text, for a caller that tries the patterns
-// at one position after another of it (and never changes it meanwhile): a run that waited to the
-// end of its line, after which its pattern failed, fails the same way from any later start on
-// that line. Without this a line of megabytes without a line end would be read to its end again
-// from every position where a pattern can begin.
-struct LineRunFailures {
-  struct Failure {
-    const char* step = nullptr;  // the "*" of the pattern
-    int from = 0;                // the run began here
-    int lineend = -1;            // and reached the line end here
-  };
-  std::array<std::array<Failure, kCommandCount>, 2> patterns;  // csvcom, rwcom
-};
-
-// The same as the above, with what earlier calls on the same text learnt.
-int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last,
-                   LineRunFailures& failures);
 
 // Tries the patterns of ids first..last against one statement cut out of a route text. The match
 // begins at statement[start] (-1: at a NUL before it, which a pattern that begins with a separator
