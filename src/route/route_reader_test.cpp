@@ -144,13 +144,13 @@ const ReadingCase kReadingCases[] = {
     {"malformed rw lines as the simulator reads them", kRwRoute,
      "[Railway]\r\n0 @rail(2,7  @rail(3,5,0)\r\n100 @rail(1,2.5.0) @pitch(0))\r\n"
      "200 @curve(500)freeobj(0,1,2,3)\r\n@freeobj(0,47,0,0)(0,73,-8,-1) @dikeend\r\n"
-     "300 junk @curve 0\r\nrail(1,4,0,)\r\n42250.5\r\n",
+     "300 junk @curve 0\r\nrail(1,4,0,)\r\n@Station(A,L,10.48, ATS, )  stop(0)\r\n42250.5\r\n",
      {{kTrackSection}, kRwHeight, {kPosition, "0"}, {kTrackRail, "2;7"}, {kTrackRail, "3;5;0"},
       {kPosition, "100"}, {kTrackRail, "1;2.5.0"}, {kTrackPitch, "0"}, {kPosition, "200"},
       Carried("track", "200", ".curve(500)freeobj(0,1,2,3)"),
       Carried("track", "200", ".freeobj(0,47,0,0)(0,73,-8,-1)"), {kTrackDikeEnd},
       Carried("", "200", "300 junk"), {kTrackCurve, "0"}, {kTrackRail, "1;4;0;"},
-      {kPosition, "42250.5"}}},
+      Carried("track", "200", ".Station(A,L,10.48, ATS, )  stop(0)"), {kPosition, "42250.5"}}},
     {"a kvf route with rw headers is read as rw", kDirectiveRoute,
      "; made by a directive route\r\n[Railway]\r\n0 @Curve(500)\r\n",
      {{kTrackSection}, kRwHeight, {kPosition, "0"}, {kTrackCurve, "500"}}},

@@ -8,6 +8,8 @@ namespace korvex {
 namespace {
 
 constexpr std::string_view kStation = "station";
+// A station with all six fields: its parentheses may hold parentheses of their own.
+constexpr long kStationSeparators = 5;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -22,6 +24,10 @@ std::string Separated(std::string_view text) {
   std::string csv(text);
   std::replace(csv.begin(), csv.end(), ',', ';');
   return csv;
+}
+
+long Separators(std::string_view text) {
+  return std::count(text.begin(), text.end(), ',') + std::count(text.begin(), text.end(), ';');
 }
 
 // piece without the closing parentheses at its end that no opening one has.
@@ -85,7 +91,8 @@ size_t RwCommentStart(std::string_view line) {
 RwCommand CutRwCommand(std::string_view piece) {
   piece = Trimmed(piece);
   const size_t open = piece.find('(');
-  if (open != std::string_view::npos && IsStation(Trimmed(piece.substr(0, open)))) {
+  if (open != std::string_view::npos && IsStation(Trimmed(piece.substr(0, open))) &&
+      Separators(piece.substr(open)) >= kStationSeparators) {
     const size_t close = piece.back() == ')' ? piece.size() - 1 : piece.size();
     return Command(piece.substr(0, open), piece.substr(open + 1, close - open - 1));
   }

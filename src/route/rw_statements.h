@@ -13,11 +13,13 @@ namespace korvex {
 size_t RwCommentStart(std::string_view line);
 
 // An RW track command ("Curve(500)", "Curve 500", "DikeEnd", "Rail(2,7" without its closing
-// parenthesis), cut as the simulator cuts it: its name, then its arguments in parentheses or
-// after a blank. Closing parentheses beyond the opening ones are left out. A station's name may
-// hold parentheses: its arguments run to the last closing parenthesis. named is false when the
-// name would hold parentheses ("Curve(500)FreeObj(0,1)", "FreeObj(0,1)(2,3)"): the simulator
-// knows no command of that name.
+// parenthesis), cut as the simulator cuts it: its name (up to the first blank outside
+// parentheses, or up to its last group of parentheses), then its arguments, in that group or
+// after the blank. Closing parentheses beyond the opening ones are left out. A station with all
+// six fields is read otherwise: its name and fields may hold parentheses, and its arguments run
+// to the last closing parenthesis, or to the end when the piece does not end with one. named is
+// false when the name would hold parentheses ("Curve(500)FreeObj(0,1)", "FreeObj(0,1)(2,3)",
+// "Curve(500) x"): the simulator knows no command of that name.
 struct RwCommand {
   std::string_view name;
   std::string_view args;
