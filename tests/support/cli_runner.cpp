@@ -15,17 +15,16 @@ extern char** environ;
 
 namespace korvex::testing {
 
-namespace {
-
-// The korvex-cli of this build; KORVEX_CLI runs another one.
 std::string CliPath() {
   const char* cli = std::getenv("KORVEX_CLI");
   return cli ? cli : KORVEX_CLI_PATH;
 }
 
-}  // namespace
-
 CliResult RunCli(const std::vector<std::string>& args) {
+  return RunProgram(CliPath(), args);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
   char outName[] = "/tmp/korvex-cli-out-XXXXXX";
   char errName[] = "/tmp/korvex-cli-err-XXXXXX";
   int outFd = mkstemp(outName);
@@ -35,15 +34,15 @@ CliResult RunCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  std::string cli = CliPath();
+  std::string path = program;
   std::vector<char*> argv;
-  argv.push_back(cli.data());
+  argv.push_back(path.data());
   std::vector<std::string> copies(args);
   for (auto& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
   CliResult result;
   pid_t pid = 0;
-  if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
@@ -74,6 +73,8 @@ CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSecond
   return result;
 }
 
-std::string FixtureDir() { return SourceDir() + "/tests/e2e/fixtures"; }
+std::string FixtureDir() {
+  return SourceDir() + "/tests/e2e/fixtures";
+}
 
 }  // namespace korvex::testing
