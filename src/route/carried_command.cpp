@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "route/command_ids.h"
 #include "route/intermediate.h"
+#include "route/statement_text.h"
 
 namespace korvex {
 namespace {
@@ -13,10 +14,6 @@ constexpr std::array<std::string_view, ids::kLastSection> kSectionNamespaces = {
     "route", "train", "structure", "texture", "cycle", "track"};
 
 constexpr std::string_view kWith = "with";
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 }  // namespace
 

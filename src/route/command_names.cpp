@@ -5,15 +5,13 @@
 
 #include "core/text.h"
 #include "route/command_table.h"
+#include "route/statement_text.h"
 
 namespace korvex {
 namespace {
 
 constexpr std::string_view kLoad = ".load";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }

@@ -10,16 +10,13 @@
 #include "route/command_table.h"
 #include "route/raw_form.h"
 #include "route/reshape.h"
+#include "route/statement_text.h"
 
 namespace korvex {
 namespace {
 
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+// A command after a "." that no namespace prefix stands before.
+constexpr int kNoPrefix = kNoMatch;
 
 class CsvScan {
  public:
@@ -70,7 +67,7 @@ class CsvScan {
   void ReadStatement(std::string_view statement) {
     if (statement.front() == '.') {
       if (out_.InTableNamespace()) {
-        ReadDotCommand(statement, statement, kNoMatch);
+        ReadDotCommand(statement, statement, kNoPrefix);
       } else {
         out_.Carry(statement);
       }
@@ -88,19 +85,19 @@ class CsvScan {
     }
   }
 
-  // A command after a "." (behind the namespace prefix of id prefix, when not kNoMatch): the
-  // first id of the table that matches it whole and has its name. whole is the statement.
+  // A command after a "." (behind the namespace prefix of id prefix, or kNoPrefix): the first id
+  // of the table that matches it whole and has its name. whole is the statement.
   void ReadDotCommand(std::string_view dot, std::string_view whole, int prefix) {
     const int id = FittingDotCommand(dot);
     if (id == kNoMatch) {
-      if (prefix == kNoMatch) {
+      if (prefix == kNoPrefix) {
         out_.Carry(whole);
       } else {
         out_.CarryNamed(whole);
       }
       return;
     }
-    if (prefix != kNoMatch) out_.Command(prefix, nullptr);
+    if (prefix != kNoPrefix) out_.Command(prefix, nullptr);
     if (id == ids::kStructurePole) ReshapePole(params_);
     out_.Command(id, &params_);
   }

@@ -10,22 +10,14 @@
 #include "route/raw_form.h"
 #include "route/reshape.h"
 #include "route/rw_statements.h"
+#include "route/statement_text.h"
 
 namespace korvex {
 namespace {
 
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
 // A piece that begins like a number stands where a track position does.
 bool BeginsLikeNumber(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
-}
-
-std::string_view TrimmedEnd(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 bool IsHeader(std::string_view line) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "route/statement_text.h"
 
 namespace korvex {
 namespace {
@@ -10,10 +11,6 @@ namespace {
 constexpr std::string_view kStation = "station";
 // A station with all six fields: its parentheses may hold parentheses of their own.
 constexpr long kStationSeparators = 5;
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 bool IsStation(std::string_view name) {
   return name.size() == kStation.size() && AsciiLower(std::string(name)) == kStation;

@@ -21,9 +21,7 @@ using testing::ReadFile;
 using testing::RunCli;
 using testing::TempWorkFolder;
 
-fs::path PipelineFixtures() {
-  return fs::path(testing::FixtureDir()) / "pipeline";
-}
+fs::path PipelineFixtures() { return fs::path(testing::FixtureDir()) / "pipeline"; }
 
 // A working folder with the fixture routes in routes/ and an empty route folder out/.
 class PipelineFolder : public TempWorkFolder {
@@ -64,8 +62,8 @@ class PipelineTest : public ::testing::TestWithParam<PipelineCase> {};
 TEST_P(PipelineTest, WholeOutputAsExpected) {
   const PipelineCase& c = GetParam();
   PipelineFolder folder;
-  std::vector<std::string> args = {
-      "--quiet", "--seed", "7", "--train", "Express", "--route-folder", folder.path() + "/out"};
+  std::vector<std::string> args = {"--quiet", "--seed", "7", "--train", "Express",
+                                   "--route-folder", folder.path() + "/out"};
   args.insert(args.end(), c.options.begin(), c.options.end());
   args.push_back(std::string("routes/") + c.route);
   CliResult r = RunCli(args);
@@ -78,38 +76,31 @@ TEST_P(PipelineTest, WholeOutputAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, PipelineTest,
-    ::testing::Values(PipelineCase{{}, "line.csv", "out", "line.csv.expected"},
-                      PipelineCase{{}, "line.rw", "out", "line.rw.expected"},
-                      PipelineCase{{}, "statements.csv", "out", "statements.csv.expected"},
-                      PipelineCase{{}, "statements.rw", "out", "statements.rw.expected"},
-                      PipelineCase{{"--answer", "yes"}, "line.kvf", "out", "line.kvf.expected"},
-                      PipelineCase{{"--answer", "no", "--expand"},
-                                   "line.kvf",
-                                   "stdout",
-                                   "line.kvf.expand.expected"},
-                      PipelineCase{{"--chart"}, "line.csv", "chart", "line.csv.chart.expected"},
-                      PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "relocate",
-                                    "--signalling", "strong", "--adhesion", "random", "--tilting",
-                                    "--sig-distances", "--track-quality", "--station-wait",
-                                    "--station-jam", "--starter-aspect", "--timetable", "random"},
-                                   "line.csv",
-                                   "out",
-                                   "line.csv.options.expected"},
-                      PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "remove"},
-                                   "line.csv",
-                                   "out",
-                                   "line.csv.remove.expected"},
-                      PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "leave"},
-                                   "line.csv",
-                                   "out",
-                                   "line.csv.leave.expected"}));
+    ::testing::Values(
+        PipelineCase{{}, "line.csv", "out", "line.csv.expected"},
+        PipelineCase{{}, "line.rw", "out", "line.rw.expected"},
+        PipelineCase{{}, "statements.csv", "out", "statements.csv.expected"},
+        PipelineCase{{}, "statements.rw", "out", "statements.rw.expected"},
+        PipelineCase{{"--answer", "yes"}, "line.kvf", "out", "line.kvf.expected"},
+        PipelineCase{{"--answer", "no", "--expand"}, "line.kvf", "stdout",
+                     "line.kvf.expand.expected"},
+        PipelineCase{{"--chart"}, "line.csv", "chart", "line.csv.chart.expected"},
+        PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "relocate",
+                      "--signalling", "strong", "--adhesion", "random", "--tilting",
+                      "--sig-distances", "--track-quality", "--station-wait", "--station-jam",
+                      "--starter-aspect", "--timetable", "random"},
+                     "line.csv", "out", "line.csv.options.expected"},
+        PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "remove"}, "line.csv",
+                     "out", "line.csv.remove.expected"},
+        PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "leave"}, "line.csv",
+                     "out", "line.csv.leave.expected"}));
 
 std::string ProcessWithSeed(const std::string& seed) {
   PipelineFolder folder;
-  CliResult r =
-      RunCli({"--quiet", "--seed", seed, "--train", "Express", "--route-folder",
-              folder.path() + "/out", "--signalling", "strong", "--adhesion", "random",
-              "--alt-path-chance", "50", "--track-quality", "--station-wait", "routes/line.csv"});
+  CliResult r = RunCli({"--quiet", "--seed", seed, "--train", "Express", "--route-folder",
+                        folder.path() + "/out", "--signalling", "strong", "--adhesion", "random",
+                        "--alt-path-chance", "50", "--track-quality", "--station-wait",
+                        "routes/line.csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   return folder.Read("out/kvxtemp.csv");
 }
