@@ -32,8 +32,8 @@ std::string_view SectionNamespace(int section);
 // The section whose namespace ns is (in lower case); 0 for any other namespace.
 int NamespaceSection(std::string_view ns);
 
-// Whether text is a With header ("With Options"); if so ns receives the namespace it opens, in
-// lower case and without the blanks around it.
+// Whether text is a With header ("With Options"); if so ns receives the namespace it opens: its
+// first argument, in lower case and without the blanks around it.
 bool OpensNamespace(std::string_view text, std::string& ns);
 // The With header that opens ns.
 std::string WithHeader(std::string_view ns);

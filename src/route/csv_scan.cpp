@@ -4,6 +4,7 @@
 
 #include "core/pass_progress.h"
 #include "core/text.h"
+#include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/command_matcher.h"
 #include "route/command_names.h"
@@ -80,9 +81,20 @@ class CsvScan {
     } else if (id != kNoMatch && end == static_cast<int>(statement.size()) &&
                (id != ids::kSignalLoad || FitCsvName(statement, id) == NameFit::kFits)) {
       out_.Command(id, &params_);
-    } else {
+    } else if (!ReadSectionWithArguments(statement)) {
       out_.CarryNamed(statement);
     }
+  }
+
+  // A With header of a section with further arguments ("With Track ; a note"), which the
+  // simulator reads as the section's header.
+  bool ReadSectionWithArguments(std::string_view statement) {
+    std::string ns;
+    if (!OpensNamespace(statement, ns)) return false;
+    const int section = NamespaceSection(ns);
+    if (section == 0) return false;
+    out_.Command(section, nullptr);
+    return true;
   }
 
   // A command after a "." (behind the namespace prefix of id prefix, or kNoPrefix): the first id

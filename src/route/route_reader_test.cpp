@@ -128,10 +128,12 @@ const ReadingCase kReadingCases[] = {
       {kStructureSection}, {kStructureRail, "2;r.x"}, {kCycleGroundParams, "1;1;2"},
       {kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Stop1;2")}},
     {"dot statements of a namespace the table does not know are carried", kCsvRoute,
-     "With Options\r\n.UnitOfLength 1,.Rail 1;2,\r\n100,\r\nWith Track\r\n.Rail 1;2\r\n",
+     "With Options\r\n.UnitOfLength 1,.Rail 1;2,\r\n100,\r\nWith Track ; the track\r\n"
+     ".Rail 1;2\r\nWith Route 2\r\n.Gauge 1067\r\n",
      {Carried("", "", "With Options"), Carried("options", "", ".UnitOfLength 1"),
       Carried("options", "", ".Rail 1;2"), {kPosition, "100"}, {kTrackSection},
-      {kTrackRail, "1;2"}}},
+      {kTrackRail, "1;2"}, Carried("", "100", "With Route 2"),
+      Carried("route 2", "100", ".Gauge 1067")}},
     {"rw statements in their csv form", kRwRoute,
      "[Route]\r\nElevation = 234\r\n[Train]\r\nVelocity=50      \r\nInterval = 300 \r\n"
      "[Object]\r\nGauge=1067 \r\n[Foo]\r\nB = 1, 2\r\n0 = x\r\n[Railway]\r\n"
