@@ -7,6 +7,8 @@ namespace korvex {
 namespace {
 
 constexpr double kRwHeightOffset = 0.3;
+// Past this many decimals a height is written as it is, its trailing zeros left out.
+constexpr int kMaxHeightDecimals = 20;
 
 std::string PopText(Stack& pieces) {
   std::string text;
@@ -47,11 +49,16 @@ void ReshapeForm(std::string& params) {
   }
 }
 
+// The sum is the one the simulator reads an RW height as, written with as many decimals as it
+// takes to read back as that very number (6.8275 gives 7.1274999999999995).
 void ReshapeHeight(std::string& params) {
   Stack pieces;
   SiftParameters(params, &pieces);
-  const float height = pieces.PopFloat(0.0f, true);
-  params = Format("%f", static_cast<double>(height) + kRwHeightOffset);
+  const double height = TextToDouble(Trimmed(PopText(pieces))) + kRwHeightOffset;
+  for (int decimals = 0; decimals <= kMaxHeightDecimals; ++decimals) {
+    params = Format("%.*f", decimals, height);
+    if (TextToDouble(params) == height) return;
+  }
   CropFloat(params);
 }
 

@@ -13,7 +13,8 @@ namespace korvex {
 void ReshapePole(std::string& params);
 // RW form: the side of a platform given as 9 (right) or -9 (left) becomes r or l.
 void ReshapeForm(std::string& params);
-// RW height: counted above the rail height of 0.3 that a CSV height includes.
+// RW height: counted above the rail height of 0.3 that a CSV height includes; the sum is written
+// as exactly as the simulator reckons it.
 void ReshapeHeight(std::string& params);
 // RW station: its fields are those of the CSV Track.Station, which the simulator reads alike;
 // parentheses in the name become brackets, as the simulator makes them of an RW name.

@@ -79,11 +79,11 @@ const ReadingCase kReadingCases[] = {
      {{kTrackSection}, kRwHeight, {kPosition, "1000"}}},
     {"rw text before the first header is the route's comment", kRwRoute,
      "A route with 1000 and [ words ; not this\r\n(an RW line), too\r\n[Railway]\r\n"
-     "1000@Height(1.5)\r\n[Railway]\r\nHeight(0)\r\n",
+     "1000@Height(1.5)\r\n[Railway]\r\nHeight(0) @Height(6.8275)\r\n",
      {Carried("", "", "Route.Comment A route with 1000 and [ words$Chr(10)$Chr(40)an RW"
               " line$Chr(41)$Chr(44) too"),
       {kTrackSection}, kRwHeight, {kPosition, "1000"}, {kTrackHeight, "1.8"}, {kTrackSection},
-      {kTrackHeight, "0.3"}}},
+      {kTrackHeight, "0.3"}, {kTrackHeight, "7.1274999999999995"}}},
     {"rw form", kRwRoute, "[Railway]\r\n@Form(1;9;2;3)\r\n@Form(1;-9;2;3)\r\n@Form(1;4;2;3)\r\n",
      {{kTrackSection}, kRwHeight, {kTrackForm, "1;r;2;3"}, {kTrackForm, "1;l;2;3"},
       {kTrackForm, "1;4;2;3"}}},
