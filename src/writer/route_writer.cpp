@@ -58,13 +58,15 @@ void ReadMetaRecord(RunState& s, Stack& params) {
 void HandlePosition(RunState& s, Stack& params) {
   s.prevpos = s.pos;
   if (s.pendingpos == -1) {
-    s.pos = params.PopInt(s.pos, true);
+    s.pos = params.PopInt(s.pos, false);
   } else {
     // The second reading of a split position command: its target, not its own value.
     s.pos = s.pendingpos;
     s.pendingpos = -1;
   }
   SplitPositionStep(s);
+  // The route's own position keeps its text; a split writes the block boundary before it.
+  if (s.pendingpos == -1 && !params.IsEmpty()) return;
   params.MakeEmpty();
   params.Push(s.pos);
 }
@@ -155,9 +157,10 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
     s.switched = false;
   }
   if (written) WriteCommand(s.output, id, &params);
-  if (id != ids::kMetaRecord && !s.candidates.IsEmpty() && s.pendingpos == -1) {
-    TakePathDecision(s);
-  }
+  // The switch records stand before the position command of their switch point (and before the
+  // section line written for it): the decision follows that position, so that what it writes
+  // belongs to it.
+  if (position && !s.candidates.IsEmpty() && s.pendingpos == -1) TakePathDecision(s);
   if (position && IsBlockBoundary(s.pos)) WriteBlockGeometry(s);
   if (s.curtrk == 0 && s.prevtrk == 0) {
     s.turn = 0;

@@ -23,10 +23,14 @@ struct Track {
   int walldirection = 0;
   int dikestructure = -1;  // -1: no dike
   int dikedirection = 0;
-  int polestructure = -1;  // -1: no poles
+  // Poles keep their values after a poleend, as the simulator does: a later pole command takes
+  // the values it omits from them. These are the simulator's values for a rail that never had
+  // poles.
+  bool poles = false;  // poles stand beside the rail
+  int polestructure = 0;
   int poledirection = 0;
   int poleadditional = 0;
-  int poleinterval = 0;
+  int poleinterval = 50;
 };
 
 // The state of one conversion of the intermediate form into the output route, with the two
@@ -60,5 +64,11 @@ struct RunState {
   Stack candidates;  // rails the path may change to at the next decision
   Stack markers;     // held-back markers: file, position, distance for each
 };
+
+// The path follows the main rail and has not left another rail in this block: the output's
+// rails are the route's, and the handlers change nothing that no option changes.
+inline bool OnMainPath(const RunState& state) {
+  return state.curtrk == 0 && state.prevtrk == 0;
+}
 
 }  // namespace korvex

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "route/command_ids.h"
 #include "signals/custom_signal.h"
+#include "writer/command_fields.h"
 #include "writer/template_expansion.h"
 
 namespace korvex {
@@ -43,11 +44,19 @@ int RandomOffset() {
   return 0;
 }
 
-// A signal or relay's position, from the main rail to the rail the path follows.
-void ShiftToPath(const RunState& s, float& x, float& y) {
+// A signal or relay's position in fields first and first + 1 (omitted: kDefaultX and kDefaultY),
+// from the main rail to the rail the path follows, in x and y. The fields are written anew only
+// where the position changes.
+void ShiftToPath(const RunState& s, Stack& params, int first, float& x, float& y) {
+  const float routex = FieldFloat(params, first, kDefaultX);
+  const float routey = FieldFloat(params, first + 1, kDefaultY);
   const Track& path = s.track[s.curtrk];
+  x = routex;
+  y = routey;
   if (!(x == kDefaultX && y == kDefaultY)) x -= path.x;
   if (y != kDefaultY) y -= path.y;
+  if (x != routex) SetField(params, first, x);
+  if (y != routey) SetField(params, first + 1, y);
 }
 
 void WritePretrainAt(RunState& s, long long seconds) {
@@ -74,17 +83,18 @@ bool WritesRoutePretrain() {
 bool HandleSignal(RunState& s, Stack& params) {
   bool written = true;
   if (global.sigdistances != 0 || s.curtrk != 0 || sigsys.customsignals) {
-    int aspects = params.PopInt(kDefaultAspects, true);
     std::string label;
-    params.PopString(label, true, -1);
-    if (global.sigdistances != 0) label = Format("%s$chr(13)%dm >", label.c_str(), s.sigdist);
-    float x = params.PopFloat(kDefaultX, true);
-    float y = params.PopFloat(kDefaultY, true);
-    ShiftToPath(s, x, y);
-    int type = params.PopInt(kDefaultSignalType, true);
-    PutBack(params, aspects, label, x, y, type);
+    if (params.Element(1) != nullptr) params.Element(1)->GetString(label, -1);
+    if (global.sigdistances != 0) {
+      label = Format("%s$chr(13)%dm >", label.c_str(), s.sigdist);
+      SetField(params, 1, label);
+    }
+    float x = kDefaultX;
+    float y = kDefaultY;
+    ShiftToPath(s, params, 2, x, y);
     if (sigsys.customsignals) {
-      InsertCustomSignal(s.output, aspects, &label, x, y, type, true);
+      InsertCustomSignal(s.output, FieldInt(params, 0, kDefaultAspects), &label, x, y,
+                         FieldInt(params, 4, kDefaultSignalType), true);
       written = false;
     }
   }
@@ -93,10 +103,9 @@ bool HandleSignal(RunState& s, Stack& params) {
 }
 
 bool HandleRelay(RunState& s, Stack& params) {
-  float x = params.PopFloat(kDefaultX, true);
-  float y = params.PopFloat(kDefaultY, true);
-  ShiftToPath(s, x, y);
-  PutBack(params, x, y);
+  float x = kDefaultX;
+  float y = kDefaultY;
+  ShiftToPath(s, params, 0, x, y);
   if (!sigsys.customsignals) return true;
   InsertCustomSignal(s.output, 0, nullptr, x, y, 0, false);
   return false;

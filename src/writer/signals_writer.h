@@ -16,7 +16,8 @@ bool WritesRoutePretrain();
 
 // signal and sig: the label gains the distance to the next signal, the position follows
 // the path, and a custom signal system writes its own signal in place of the command (then not
-// written: the result is false). The preceding-train entry follows.
+// written: the result is false); every other field keeps the route's text. The preceding-train
+// entry follows.
 bool HandleSignal(RunState& state, Stack& params);
 // relay: the position follows the path; a custom signal system writes its own relay in
 // place of the command (the result is then false).

@@ -122,16 +122,15 @@ TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
 
 TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {
   global.sigdistances = 1;
-  EXPECT_EQ(Convert({{kTrackSection},
-                     {kPosition, "0"},
-                     MetaRecord(kSignalDistanceRecord, "850"),
-                     {kTrackSignal, "3;A1"},
-                     MetaRecord(kSignalDistanceRecord, "0"),
-                     {kTrackSig, "2;B;1.5;0.5;0;extra"}}),
-            Route({"", "with track",
-                   "0,.signal 3;A1$chr(13)850m >;0.000000;-1.000000;1,"
-                   ".sig 2;B$chr(13)0m >;1.500000;0.500000;0;extra,",
-                   kDeveloperLine}));
+  EXPECT_EQ(
+      Convert({{kTrackSection},
+               {kPosition, "0"},
+               MetaRecord(kSignalDistanceRecord, "850"),
+               {kTrackSignal, "3;A1"},
+               MetaRecord(kSignalDistanceRecord, "0"),
+               {kTrackSig, "2;B;1.5;0.5;0;extra"}}),
+      Route({"", "with track", "0,.signal 3;A1$chr(13)850m >,.sig 2;B$chr(13)0m >;1.5;0.5;0;extra,",
+             kDeveloperLine}));
 }
 
 TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
@@ -143,8 +142,9 @@ TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
     std::vector<std::string> given;
     std::vector<std::string> written;
   } const signals[] = {
-      {{}, {"3", "", "0.000000", "-1.000000", "1"}},
-      {{"3", "A", "2", "-1"}, {"3", "A", "-1.800000", "-1.000000", "1"}},
+      // Only what moves with the path is written anew.
+      {{}, {}},
+      {{"3", "A", "2", "-1"}, {"3", "A", "-1.800000", "-1"}},
       {{"3", "A", "0", "1.5", "2"}, {"3", "A", "-3.800000", "1.000000", "2"}},
   };
   for (const auto& c : signals) {
@@ -154,7 +154,10 @@ TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
   }
   Stack relay = Parameters({"0", "-1"});
   EXPECT_TRUE(HandleRelay(state, relay));
-  EXPECT_EQ(Texts(relay), (std::vector<std::string>{"0.000000", "-1.000000"}));
+  EXPECT_EQ(Texts(relay), (std::vector<std::string>{"0", "-1"}));
+  Stack moved = Parameters({"1", "2", "x"});
+  EXPECT_TRUE(HandleRelay(state, moved));
+  EXPECT_EQ(Texts(moved), (std::vector<std::string>{"-2.800000", "1.500000", "x"}));
 }
 
 TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
