@@ -57,7 +57,8 @@ struct RunState {
   int legstarttime = 0;
   int legendpos = 0;
   int legduration = 0;
-  int reftime = -1;  // first timetable time of the run in seconds; -1 until one is met
+  int reftime = -1;       // first timetable time of the run in seconds; -1 until one is met
+  int lastpretrain = -1;  // the last preceding-train time written, in seconds; -1: none yet
 
   std::array<Track, ids::kRailCount> track{};  // the route's rails
   std::vector<bool> trainobject = std::vector<bool>(kStructureIndexCount, false);

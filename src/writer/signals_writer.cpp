@@ -59,10 +59,18 @@ void ShiftToPath(const RunState& s, Stack& params, int first, float& x, float& y
   if (y != routey) SetField(params, first + 1, y);
 }
 
+// The simulator takes the preceding train's times only in strictly ascending order: a time at or
+// before the last one written becomes a second after it.
 void WritePretrainAt(RunState& s, long long seconds) {
   std::string text;
   Sec2BVETime(text, static_cast<int>(seconds % kSecondsPerDay));
   ReCalculateTime(text, s.reftime);
+  int time = BVETime2Sec(text);
+  if (s.lastpretrain != -1 && time <= s.lastpretrain) {
+    time = s.lastpretrain + 1;
+    Sec2BVETime(text, time);
+  }
+  s.lastpretrain = time;
   WriteValues(s.output, ids::kTrackPretrain, text);
 }
 
@@ -114,13 +122,14 @@ bool HandleRelay(RunState& s, Stack& params) {
 void WritePrecedingTrain(RunState& s) {
   if (global.signalling == kSignallingNone || s.reftime == -1) return;
   int offset = RandomOffset();
-  // No time can be interpolated on a leg without length (also before any leg record): the
-  // preceding train gets no entry here.
+  // On a leg without length (also before any leg record) the preceding train is at the leg's
+  // start time.
   long long length = static_cast<long long>(s.legendpos) - s.legstartpos;
-  if (length == 0) return;
-  double along = s.legduration *
-                 static_cast<double>(static_cast<long long>(s.pos) - s.legstartpos) /
-                 static_cast<double>(length);
+  double along = 0;
+  if (length != 0) {
+    along = s.legduration * static_cast<double>(static_cast<long long>(s.pos) - s.legstartpos) /
+            static_cast<double>(length);
+  }
   WritePretrainAt(s, SaturatingInt(s.legstarttime + along + offset));
 }
 

@@ -24,8 +24,9 @@ bool HandleSignal(RunState& state, Stack& params);
 bool HandleRelay(RunState& state, Stack& params);
 
 // Under random signalling, the preceding train's time at the current position (after every
-// signal, sig and sigf): interpolated along the current timetable leg and shifted by a random
-// offset of the chosen strength. Nothing before the first timetable time of the run.
+// signal, sig and sigf): interpolated along the current timetable leg (its start time on a leg
+// without length) and shifted by a random offset of the chosen strength. Nothing before the first
+// timetable time of the run. The times written ascend strictly, as the simulator requires.
 void WritePrecedingTrain(RunState& state);
 // Under random signalling, the preceding train's last entry 2000 m after the end of the route,
 // a minute after the end of the last leg.

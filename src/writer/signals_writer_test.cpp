@@ -44,10 +44,10 @@ const std::vector<Line> kTimetabledRoute = {
 };
 
 TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays) {
-  EXPECT_EQ(Convert(kTimetabledRoute),
-            Route({"", "with route", "route.runinterval 120", "with track",
-                   "0,.sta A;10.0000;10.0100;0;1,", "500,.signal 3;A1,.pretrain 10.05,",
-                   "750,.sigf 3;0;1,", kDeveloperLine}));
+  EXPECT_EQ(
+      Convert(kTimetabledRoute),
+      Route({"", "with route", "route.runinterval 120", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+             "500,.signal 3;A1,.pretrain 10.05,", "750,.sigf 3;0;1,", kDeveloperLine}));
   global.timetablemode = kTimetableRandom;
   global.starttime = 36000;
   EXPECT_EQ(Convert(kTimetabledRoute),
@@ -58,9 +58,12 @@ TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays
 
 TEST_F(SignalsWriterTest, RandomSignallingWritesAPrecedingTrainAtEverySignal) {
   global.signalling = kSignallingLight;
-  // 500 m into the leg is a minute into it, 750 m ninety seconds.
+  // 500 m into the leg is a minute into it, 750 m ninety seconds. The offsets of the test seed
+  // would set the second time before the first: it comes a second after it.
   int first = 36120 + Random() % 241 - 300;
   int second = 36150 + Random() % 241 - 300;
+  ASSERT_LT(second, first);
+  second = first + 1;
   SeedRandom(kTestSeed);
   EXPECT_EQ(Convert(kTimetabledRoute),
             Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
@@ -100,24 +103,45 @@ TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
   }
 }
 
-TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
+TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeAndTheLegsStartOnALegWithoutLength) {
   global.signalling = kSignallingStrong;
   const std::vector<Line> lines = {
-      {kTrackSection},
-      {kPosition, "0"},
-      {kTrackSignal, "3;S0"},
-      {kPosition, "100"},
-      {kTrackSta, "S;10.00;10.01;0;1"},
-      {kPosition, "200"},
-      {kTrackSig, "2;S1"},
+      {kTrackSection},        {kPosition, "0"},
+      {kTrackSignal, "3;S0"}, MetaRecord(kStationLegRecord, "36060;0;120"),
+      {kPosition, "100"},     {kTrackSta, "S;10.00;10.01;0;1"},
+      {kPosition, "200"},     {kTrackSig, "2;S1"},
   };
-  // The signal after the station has a time to start from, but no leg to interpolate on.
+  // The signal after the station has a time to start from, but a leg without length to
+  // interpolate on: the preceding train is at the leg's start, shifted by the offset.
+  const int entry = 36060 + Random() % 361 - 240;
+  SeedRandom(kTestSeed);
   EXPECT_EQ(Convert(lines),
             Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.0000;10.0100;0;1,",
-                   "200,.sig 2;S1,", kDeveloperLine, "with track", "2200,.pretrain 0.0100,"}));
-  // Its offset is drawn all the same, so the draws that follow keep their order.
-  int next = Random();
-  EXPECT_EQ(next, DrawAfter(1));
+                   "200,.pretrain " + Time(entry) + ",.sig 2;S1,", kDeveloperLine, "with track",
+                   "2200,.pretrain " + Time(36060 + 120 + 60) + ","}));
+}
+
+// The simulator takes the preceding train's times only in strictly ascending order, whatever
+// the offsets drawn.
+TEST_F(SignalsWriterTest, PrecedingTrainTimesAlwaysAscend) {
+  global.signalling = kSignallingStrong;
+  BufferedFile out(1 << 16);
+  RunState state;
+  state.output = &out;
+  state.reftime = 36000;
+  state.legstarttime = 43200;
+  state.legendpos = 1000;
+  for (int i = 0; i < 200; ++i) WritePrecedingTrain(state);
+  WriteClosingPrecedingTrain(state);
+  int last = -1;
+  int entries = 0;
+  for (size_t at = out.text().find(".pretrain "); at != std::string::npos;
+       at = out.text().find(".pretrain ", at + 1), ++entries) {
+    const int time = BVETime2Sec(out.text().substr(at + 10, 7));
+    EXPECT_GT(time, last);
+    last = time;
+  }
+  EXPECT_EQ(entries, 201);
 }
 
 TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {
