@@ -112,9 +112,10 @@ bool HandleLine(RunState& s, int id, Stack& params) {
     case ids::kTrackRelay:
       return HandleRelay(s, params);
     case ids::kTrackSta:
-    case ids::kTrackStation:
-      HandleStation(s, params);
+      HandleSta(s, params);
       return true;
+    case ids::kTrackStation:
+      return HandleStation(s, params);
     case ids::kTrackForm:
     case ids::kTrackCrack:
       return HandleFormOrCrack(s, params);

@@ -46,7 +46,7 @@ const std::vector<Line> kTimetabledRoute = {
 TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays) {
   EXPECT_EQ(
       Convert(kTimetabledRoute),
-      Route({"", "with route", "route.runinterval 120", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+      Route({"", "with route", "route.runinterval 120", "with track", "0,.sta A;10.00;10.01;0;1,",
              "500,.signal 3;A1,.pretrain 10.05,", "750,.sigf 3;0;1,", kDeveloperLine}));
   global.timetablemode = kTimetableRandom;
   global.starttime = 36000;
@@ -66,7 +66,7 @@ TEST_F(SignalsWriterTest, RandomSignallingWritesAPrecedingTrainAtEverySignal) {
   second = first + 1;
   SeedRandom(kTestSeed);
   EXPECT_EQ(Convert(kTimetabledRoute),
-            Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+            Route({"", "with route", "with track", "0,.sta A;10.00;10.01;0;1,",
                    "500,.pretrain " + Time(first) + ",.signal 3;A1,",
                    "750,.pretrain " + Time(second) + ",.sigf 3;0;1,", kDeveloperLine, "with track",
                    "2750,.pretrain " + Time(36060 + 120 + 60) + ","}));
@@ -116,7 +116,7 @@ TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeAndTheLegsStartOnALegWithoutL
   const int entry = 36060 + Random() % 361 - 240;
   SeedRandom(kTestSeed);
   EXPECT_EQ(Convert(lines),
-            Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.0000;10.0100;0;1,",
+            Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.00;10.01;0;1,",
                    "200,.pretrain " + Time(entry) + ",.sig 2;S1,", kDeveloperLine, "with track",
                    "2200,.pretrain " + Time(36060 + 120 + 60) + ","}));
 }
@@ -206,7 +206,7 @@ TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
                      {kPosition, "500"},
                      {kTrackSignal, "3;home;2.5"},
                      {kTrackRelay, "1"}}),
-            Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+            Route({"", "with route", "with track", "0,.sta A;10.00;10.01;0;1,",
                    "500,.sig 3;home;2.500000;-1.000000;1,.pretrain " + Time(36120 + offset) +
                        ",.relay 1.000000;-1.000000,",
                    kDeveloperLine, "with track", "2500,.pretrain " + Time(36240) + ",",
