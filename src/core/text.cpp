@@ -169,7 +169,11 @@ double TextToDouble(std::string_view text) {
   return std::strtod(std::string(text).c_str(), nullptr);
 }
 
-float TextToFloat(std::string_view text) {
+namespace {
+
+// The leading decimal number of text, after leading white space: a sign, digits with a point, an
+// exponent with digits. Empty when there are no digits.
+std::string_view DecimalPart(std::string_view text) {
   auto digitsFrom = [&text](size_t at) {
     while (at < text.size() && IsDigit(text[at])) ++at;
     return at;
@@ -186,14 +190,21 @@ float TextToFloat(std::string_view text) {
     end = digitsFrom(fraction);
     digits = digits || end > fraction;
   }
-  if (!digits) return 0;
+  if (!digits) return {};
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     size_t exponent = end + 1;
     if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
-    // An exponent without digits is not part of the number.
     if (digitsFrom(exponent) > exponent) end = digitsFrom(exponent);
   }
-  const double value = TextToDouble(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+float TextToFloat(std::string_view text) {
+  // TextToDouble reads a text that begins as a plain decimal number by its decimal digits alone;
+  // any other text is cut to its decimal part first.
+  const double value = TextToDouble(StartsPlainDecimal(text) ? text : DecimalPart(text));
   constexpr double kLargest = std::numeric_limits<float>::max();
   return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
