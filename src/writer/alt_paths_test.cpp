@@ -245,5 +245,25 @@ TEST_F(AltPathsTest, TheDecisionFollowsThePositionBehindASectionLine) {
   EXPECT_EQ(route.find(".railend 1", route.find("125,") + 5), std::string::npos) << route;
 }
 
+// A route that steps back while the path is off the main rail: the block stepped back to gets
+// no rails from the writer, which the simulator would place before the rail the route lays later.
+TEST_F(AltPathsTest, ABlockSteppedBackToIsNotCompleted) {
+  global.altpathchance = 100;
+  const std::string route = Convert({{kTrackSection},
+                                     {kPosition, "0"},
+                                     {kTrackRailStart, "1;4;0;2"},
+                                     MetaRecord(kPathRecord, "0;1"),
+                                     {kPosition, "100"},
+                                     {kPosition, "125"},
+                                     {kPosition, "150"},
+                                     {kTrackRailStart, "3;8;0;0"},
+                                     {kPosition, "125"},
+                                     {kPosition, "150"}});
+  const size_t back = route.find("\r\n125,", route.find("\r\n150,"));
+  ASSERT_NE(back, std::string::npos) << route;
+  const std::string stretch = route.substr(back, route.find("\r\n", back + 2) - back);
+  EXPECT_EQ(stretch.find(".rail 3"), std::string::npos) << route;
+}
+
 }  // namespace
 }  // namespace korvex

@@ -56,6 +56,7 @@ void ReadMetaRecord(RunState& s, Stack& params) {
 }
 
 void HandlePosition(RunState& s, Stack& params) {
+  s.reached = std::max(s.reached, s.pos);
   s.prevpos = s.pos;
   if (s.pendingpos == -1) {
     s.pos = params.PopInt(s.pos, false);
@@ -148,7 +149,10 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
   GetParameters(line, &params);
   bool written = HandleLine(s, id, params);
   bool position = id == ids::kPosition;
-  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0)) {
+  // A block the route has stepped back to is not completed: in the simulator's order of
+  // positions its rails would stand before those the route has laid since.
+  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0) &&
+      s.prevpos >= s.reached) {
     CompleteBlock(s);
   }
   if (position && IsBlockBoundary(s.pos)) {

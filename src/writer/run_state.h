@@ -42,6 +42,7 @@ struct RunState {
 
   int pos = 0;            // track position of the last position command
   int prevpos = 0;        // the position before pos
+  int reached = 0;        // the farthest position read before pos
   int pendingpos = -1;    // target of a position command being split; -1: none
   int curtrk = 0;         // the route's rail the player's path follows now
   int prevtrk = 0;        // the rail the path followed when the current block began
