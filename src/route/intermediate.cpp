@@ -153,7 +153,7 @@ void GetCmdParameter_privatecall(const std::string& line, int n, std::string& ou
 }
 
 float GetCmdParameter(const std::string& line, int n) {
-  return static_cast<float>(TextToDouble(FieldOf(line, n)));
+  return TextToFloat(FieldOf(line, n));
 }
 
 void GetParameters(const std::string& line, Stack* params) {

@@ -200,10 +200,13 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
 }
 
 // The leg from the first station not yet written, when it stands at position and another
-// station follows it. A leg that runs past midnight takes the day's seconds into its duration.
+// station follows it. Of several stations at one position only the last has a leg: the legs
+// between them have no length. A leg that runs past midnight takes the day's seconds into its
+// duration.
 void IntermediateCleaner::WriteStationLeg(int position) {
-  const size_t next = stationindex + 1;
+  size_t next = stationindex + 1;
   if (next >= s_pos.size() || s_pos[stationindex] != position) return;
+  while (next + 1 < s_pos.size() && s_pos[next] == position) stationindex = next++;
   const int departure = BVETime2Sec(s_depart[stationindex]);
   int duration = BVETime2Sec(s_arrive[next]) - departure;
   if (duration < 0) duration += kSecondsPerDay;

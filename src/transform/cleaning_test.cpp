@@ -33,6 +33,7 @@ using ids::kTrackSection;
 using ids::kTrackSig;
 using ids::kTrackSignal;
 using ids::kTrackSta;
+using ids::kTrackStation;
 
 using testing::Carried;
 using testing::Line;
@@ -106,6 +107,15 @@ const CleaningCase kCleaningCases[] = {
      {MetaRecord(kStationLegRecord, "36060;2000;120"), {kTrackSection}, {kPosition, "1000"},
       {kTrackSta, "A;10.0000;10.0100"}, {kPosition, "1500"}, {kTrackSta, "X;P;"},
       {kPosition, "2000"}, {kTrackSta, "B;P;10.0300"}}},
+    // Of two stations at one position the last has the leg; the stations after them keep theirs.
+    {"TwoStationsAtOnePositionKeepTheLaterLegs",
+     {{kTrackSection}, {kPosition, "1000"}, {kTrackSta, "A;10.0000;10.0100"},
+      {kTrackStation, "A2;10.0100;10.0200"}, {kPosition, "2000"},
+      {kTrackSta, "B;10.0400;10.0500"}, {kPosition, "3000"}, {kTrackSta, "C;10.0700;10.0800"}},
+     {MetaRecord(kStationLegRecord, "36120;2000;120"), {kTrackSection}, {kPosition, "1000"},
+      {kTrackSta, "A;10.0000;10.0100"}, {kTrackStation, "A2;10.0100;10.0200"},
+      MetaRecord(kStationLegRecord, "36300;3000;120"), {kPosition, "2000"},
+      {kTrackSta, "B;10.0400;10.0500"}, {kPosition, "3000"}, {kTrackSta, "C;10.0700;10.0800"}}},
     {"LegPastMidnightKeepsItsRunningTime",
      {{kTrackSection}, {kPosition, "1000"}, {kTrackSta, "A;23.5000;23.5900"}, {kPosition, "5000"},
       {kTrackSta, "B;0.0400;0.0500"}},

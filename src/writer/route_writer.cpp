@@ -70,15 +70,18 @@ void WriteCarriedCommand(RunState& s, Stack& params) {
 }
 
 void HandlePosition(RunState& s, Stack& params) {
+  s.reached = std::max(s.reached, s.pos);
   s.prevpos = s.pos;
   if (s.pendingpos == -1) {
-    s.pos = params.PopInt(s.pos, true);
+    s.pos = params.PopInt(s.pos, false);
   } else {
     // The second reading of a split position command: its target, not its own value.
     s.pos = s.pendingpos;
     s.pendingpos = -1;
   }
   SplitPositionStep(s);
+  // The route's own position keeps its text; a split writes the block boundary before it.
+  if (s.pendingpos == -1 && !params.IsEmpty()) return;
   params.MakeEmpty();
   params.Push(s.pos);
 }
@@ -124,9 +127,10 @@ bool HandleLine(RunState& s, int id, Stack& params) {
     case ids::kTrackRelay:
       return HandleRelay(s, params);
     case ids::kTrackSta:
-    case ids::kTrackStation:
-      HandleStation(s, params);
+      HandleSta(s, params);
       return true;
+    case ids::kTrackStation:
+      return HandleStation(s, params);
     case ids::kTrackForm:
     case ids::kTrackCrack:
       return HandleFormOrCrack(s, params);
@@ -159,7 +163,10 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
   GetParameters(line, &params);
   bool written = HandleLine(s, id, params);
   bool position = id == ids::kPosition;
-  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0)) {
+  // A block the route has stepped back to is not completed: in the simulator's order of
+  // positions its rails would stand before those the route has laid since.
+  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0) &&
+      s.prevpos >= s.reached) {
     CompleteBlock(s);
   }
   if (position && IsBlockBoundary(s.pos)) {
@@ -169,9 +176,10 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
     s.switched = false;
   }
   if (written) WriteCommand(s.output, id, &params);
-  if (id != ids::kMetaRecord && !s.candidates.IsEmpty() && s.pendingpos == -1) {
-    TakePathDecision(s);
-  }
+  // The switch records stand before the position command of their switch point (and before the
+  // section line written for it): the decision follows that position, so that what it writes
+  // belongs to it.
+  if (position && !s.candidates.IsEmpty() && s.pendingpos == -1) TakePathDecision(s);
   if (position && IsBlockBoundary(s.pos)) WriteBlockGeometry(s);
   if (s.curtrk == 0 && s.prevtrk == 0) {
     s.turn = 0;

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         PipelineCase{{}, "line.rw", "out", "line.rw.expected"},
         PipelineCase{{}, "statements.csv", "out", "statements.csv.expected"},
         PipelineCase{{}, "statements.rw", "out", "statements.rw.expected"},
+        PipelineCase{{}, "values.csv", "out", "values.csv.expected"},
         PipelineCase{{"--answer", "yes"}, "line.kvf", "out", "line.kvf.expected"},
         PipelineCase{{"--answer", "no", "--expand"}, "line.kvf", "stdout",
                      "line.kvf.expand.expected"},
@@ -94,6 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "out", "line.csv.remove.expected"},
         PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "leave"}, "line.csv",
                      "out", "line.csv.leave.expected"}));
+
+// The simulator's own route comparison (routecheck-compare of ../shared/simparser beside the
+// repository, or of $KORVEX_SIMPARSER) when it and the Mono runtime are there; empty otherwise.
+std::string RouteComparison() {
+  const char* given = std::getenv("KORVEX_SIMPARSER");
+  const char* source = std::getenv("KORVEX_SOURCE_DIR");
+  fs::path folder = given ? fs::path(given)
+                          : fs::path(source ? source : ".") / ".." / "shared" / "simparser";
+  fs::path compare = folder / "routecheck-compare";
+  if (!fs::exists(compare) || std::system("command -v mono >/dev/null 2>&1") != 0) return "";
+  return compare.string();
+}
+
+// With every option off, the simulator reads the output as the route its author wrote.
+TEST(PipelineValues, WithTheOptionsOffTheSimulatorReadsTheSameRoute) {
+  const std::string compare = RouteComparison();
+  if (compare.empty()) GTEST_SKIP() << "no simulator parser or Mono runtime";
+  PipelineFolder folder;
+  CliResult r = RunCli({"--quiet", "--train", "Express", "--route-folder", folder.path() + "/out",
+                        "routes/values.csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string command = "\"" + compare + "\" \"" + folder.path() + "/routes/values.csv\" \"" +
+                              folder.path() + "/out/kvxtemp.csv\" --assume-assets >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
 
 std::string ProcessWithSeed(const std::string& seed) {
   PipelineFolder folder;

@@ -4,14 +4,14 @@
 //
 // Every command line of KVX_TMP other than a meta record or a section line must appear in
 // OUTPUT_ROUTE, expanded by its output template (a carried statement as its text), in the order
-// of the intermediate file. A track
-// position is looked for as the whole number the route writer writes; any other command within
-// the stretch of output that its position owns, either exactly as its template expands it or, as
-// the writer fills in defaults and rewrites numbers, at least by its template's keyword (".rail ",
-// ".station "). With --any-order the commands of one position may stand in any order (the rail
-// exchange of alternative paths reorders them). Commands of the ids after --may-drop may be
-// missing (the starting options in force drop them). Exit status: 0 when nothing was lost, 1 when
-// commands were lost, 2 when an input could not be read or the arguments are wrong.
+// of the intermediate file. A track position is looked for as the text the route gives it, which
+// the writer keeps; any other command within the stretch of output that its position owns,
+// either exactly as its template expands it or, where the options or the rail exchange rewrite
+// it, at least by its template's keyword (".rail ", ".station "). With --any-order the commands
+// of one position may stand in any order (the rail exchange of alternative paths reorders them).
+// Commands of the ids after --may-drop may be missing (the starting options in force drop them).
+// Exit status: 0 when nothing was lost, 1 when commands were lost, 2 when an input could not be
+// read or the arguments are wrong.
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,10 +83,9 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
     e.line = number;
     e.id = id;
     if (id == ids::kPosition) {
-      // The writer writes the position as a whole number; without one it repeats the last.
-      pos = params.PopInt(pos, true);
-      params.MakeEmpty();
-      params.Push(pos);
+      // The writer keeps the route's text of a position; without one it repeats the last.
+      if (params.IsEmpty()) params.Push(pos);
+      pos = params.PopInt(pos, false);
       e.text = "\n" + Expand(id, params);
     } else {
       e.text = Expand(id, params);
