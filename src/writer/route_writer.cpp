@@ -9,7 +9,9 @@
 #include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/stack.h"
+#include "platform/current_folder.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
@@ -19,6 +21,7 @@
 #include "writer/look_ahead.h"
 #include "writer/path_geometry.h"
 #include "writer/rail_exchange.h"
+#include "writer/route_files.h"
 #include "writer/run_state.h"
 #include "writer/signals_writer.h"
 #include "writer/station_options.h"
@@ -65,7 +68,7 @@ void WriteCarriedCommand(RunState& s, Stack& params) {
   params.Pop(true);  // the position, which the line's place gives
   params.PopString(text, true, -1);
   if (ns != SectionNamespace(ids::kTrackSection)) s.output->putstring("\r\n");
-  s.output->putstring(text);
+  s.output->putstring(RebaseRouteFile(ns, text, s.routefileprefix));
   s.output->putchar(',');
 }
 
@@ -213,6 +216,8 @@ bool Intermediate2Route(ProgressSink* progress) {
   RunState s;
   s.input = &input;
   s.output = &output;
+  s.routefileprefix =
+      RouteFilePrefix(FullPath(global.currentfolder), FolderOfPath(FullPath(global.tempcsv)));
   PassProgress report(progress, input.size());
   log("entering loop");
   std::string line;

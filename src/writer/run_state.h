@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/buffered_file.h"
@@ -60,6 +61,8 @@ struct RunState {
   int legduration = 0;
   int reftime = -1;       // first timetable time of the run in seconds; -1 until one is met
   int lastpretrain = -1;  // the last preceding-train time written, in seconds; -1: none yet
+  // What the names of the route's own files need in front of them (writer/route_files.h).
+  std::string routefileprefix;
 
   std::array<Track, ids::kRailCount> track{};  // the route's rails
   std::vector<bool> trainobject = std::vector<bool>(kStructureIndexCount, false);

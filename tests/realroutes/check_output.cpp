@@ -25,6 +25,7 @@
 #include "core/stack.h"
 #include "platform/files.h"
 #include "route/carried_command.h"
+#include "writer/route_files.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
@@ -61,6 +62,9 @@ std::string Keyword(int id) {
   return start == std::string::npos ? std::string() : keyword.substr(start);
 }
 
+// Stands for the way to the route's folder in front of a file of the route's own.
+constexpr const char* kFileMark = "\x01";
+
 bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
   BufferedFile in(path, false);
   if (!in.working()) return false;
@@ -73,7 +77,12 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
     // Section headers and a single command's namespace prefix.
     bool section = id >= ids::kFirstSection && id <= ids::kLastPrefix;
     if (id == ids::kCarried) {
-      expected.push_back({number, id, ReadCarried(line).text, ""});
+      // A file of the route's own is named from the output's folder: its command stays.
+      const CarriedCommand carried = ReadCarried(line);
+      const std::string marked = RebaseRouteFile(carried.ns, carried.text, kFileMark);
+      const size_t mark = marked.find(kFileMark);
+      expected.push_back({number, id, carried.text,
+                          mark == std::string::npos ? "" : marked.substr(0, mark)});
       continue;
     }
     if (id < ids::kPosition || id >= kCommandCount || section) continue;
