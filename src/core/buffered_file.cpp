@@ -147,26 +147,13 @@ void BufferedFile::lineback() {
   } while (c != kLineFeed && c != 0);
 }
 
-void BufferedFile::removeline() {
-  if (position < 0 || position >= length) return;
-  // The character at the position always goes; the line's text up to its line feed (or a zero)
-  // goes with it, and the rest of the content is moved up once.
-  int end = position + 1;
-  while (end < length && buffer[static_cast<size_t>(end)] != kLineFeed &&
-         buffer[static_cast<size_t>(end)] != '\0') {
-    ++end;
+void BufferedFile::blankline() {
+  if (!readmode || position < 0) return;
+  for (int at = position; at < length; ++at) {
+    char& c = buffer[static_cast<size_t>(at)];
+    if (c == kLineFeed || c == '\0') break;
+    c = '\r';
   }
-  removechars(end - position);
-}
-
-void BufferedFile::removechars(int count) {
-  if (position < 0 || position >= length) return;
-  count = std::min(count, length - position);
-  if (count <= 0) return;
-  char* at = buffer.data() + position;
-  std::memmove(at, at + count, static_cast<size_t>(length - position - count));
-  std::memset(buffer.data() + length - count, 0, static_cast<size_t>(count));
-  length -= count;
 }
 
 bool BufferedFile::makeroom(int last) {

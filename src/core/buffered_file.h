@@ -59,9 +59,11 @@ class BufferedFile {
   // consumed but not stored; true: everything is stored and a stored LF ends the line.
   bool getline(std::string& dst, int max, bool keepends);
   void lineback();
-  void removeline();
-  // Removes count characters at the position, closing up the rest once.
-  void removechars(int count);
+  // Empties the line at the position for every later reader, without moving anything after it:
+  // its text up to its line feed (or a zero, or the end) becomes carriage returns, which begin no
+  // line of the intermediate form, and the line feed stays. Used as lineback then blankline, it
+  // empties the line just read.
+  void blankline();
   // Writes c at the position, unless the buffer is full (a growing one makes room first) or c is
   // a tab, line feed or carriage return that follows a written CR LF.
   void putchar(char c) {
