@@ -86,8 +86,8 @@ inline constexpr int kTrackAnnounce = 90;
 inline constexpr int kTrackDoppler = 91;
 inline constexpr int kTrackPretrain = 92;
 inline constexpr int kTrackSigf = 97;
-// The simulator's own constructs ($rnd, $sub) that the pre-pass carries out are named in
-// directives/pre_pass.h, which lies below this folder.
+// The simulator's own constructs ($chr, $rnd, $sub) that the pre-pass carries out are named in
+// directives/simulator_constructs.h, which lies below this folder.
 
 // Line ids outside the table. A line of kUntemplated (a type character the intermediate writer
 // never uses) has no output template; kMetaRecord lines are the meta records that cleaning adds;

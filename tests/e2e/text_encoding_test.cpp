@@ -88,5 +88,17 @@ TEST(TextEncodings, AnRwRouteKeepsItsBytes) {
   }
 }
 
+// An included file's byte order mark marks that file's encoding: it is not copied into the
+// middle of the route, where it would stand before the included file's first command.
+TEST(TextEncodings, AnIncludedFilesMarkIsNotCopied) {
+  TempWorkFolder folder;
+  folder.Write("routes/stations.csv", kMark + "200, .Sta Zeta2;10.05;10.06\r\n300, .Stop 0\r\n");
+  const std::string output = Process(
+      folder, "line.csv",
+      "With Track\r\n0, .Sta Zeta;10.00;10.01\r\n100, .Stop 0\r\n$Include(stations.csv)\r\n");
+  EXPECT_EQ(output.find(kMark), std::string::npos);
+  EXPECT_NE(output.find("200,.sta Zeta2;"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace korvex
