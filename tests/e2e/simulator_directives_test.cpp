@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/expected_files.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CliResult;
-using testing::ReadFile;
+using testing::ExpectMatchesExpected;
 using testing::RunCli;
 using testing::TempWorkFolder;
 
@@ -45,25 +46,19 @@ std::string Expand(const std::string& route, const std::string& seed) {
   return r.out;
 }
 
-void ExpectMatchesExpected(const std::string& actual, const std::string& expectedName) {
-  fs::path expected = Fixtures() / expectedName;
-  if (std::getenv("KORVEX_UPDATE_EXPECTED")) {
-    std::ofstream(expected, std::ios::binary) << actual;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(expected)) << expected;
-  EXPECT_EQ(actual, ReadFile(expected.string())) << expectedName;
+std::string Expected(const std::string& name) {
+  return (Fixtures() / name).string();
 }
 
 TEST(SimulatorDirectives, IncludesAndConditionsAreCarriedOut) {
   DirectivesFolder folder;
-  ExpectMatchesExpected(Expand("includes.csv", "7"), "includes.csv.expand.expected");
+  ExpectMatchesExpected(Expand("includes.csv", "7"), Expected("includes.csv.expand.expected"));
 }
 
 TEST(SimulatorDirectives, TheSeedDrawsTheChoices) {
   DirectivesFolder folder;
   const std::string first = Expand("choices.csv", "7");
-  ExpectMatchesExpected(first, "choices.csv.expand.expected");
+  ExpectMatchesExpected(first, Expected("choices.csv.expand.expected"));
   EXPECT_EQ(Expand("choices.csv", "7"), first);
   bool left = false;
   bool right = false;
