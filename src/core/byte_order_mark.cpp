@@ -6,7 +6,7 @@ namespace korvex {
 
 std::string_view FileByteOrderMark(const std::string& path) {
   std::string content;
-  if (!ReadWholeFile(ResolvePath(path), content)) return {};
+  if (!ReadFileStart(ResolvePath(path), kUtf8ByteOrderMark.size(), content)) return {};
   return kUtf8ByteOrderMark.substr(0, ByteOrderMarkLength(content));
 }
 
