@@ -1,5 +1,6 @@
 #include "directives/include_list.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/text.h"

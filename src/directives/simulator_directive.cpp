@@ -1,5 +1,7 @@
 #include "directives/simulator_directive.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace korvex {
@@ -15,8 +17,6 @@ constexpr DirectiveWord kDirectiveWords[] = {
     {"else", SimulatorDirective::kElse},
     {"endif", SimulatorDirective::kEndIf},
 };
-// The longest word above.
-constexpr size_t kLongestWord = 7;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -25,9 +25,14 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// The directive named by word, in any letter case.
 SimulatorDirective DirectiveNamed(std::string_view word) {
   for (const DirectiveWord& known : kDirectiveWords) {
-    if (word == known.word) return known.directive;
+    if (word.size() == known.word.size() &&
+        std::equal(word.begin(), word.end(), known.word.begin(),
+                   [](char a, char b) { return AsciiLower(a) == b; })) {
+      return known.directive;
+    }
   }
   return SimulatorDirective::kNone;
 }
@@ -37,13 +42,8 @@ SimulatorDirective DirectiveNamed(std::string_view word) {
 SimulatorDirective DirectiveSyntax::DirectiveAt(std::string_view text, size_t dollar,
                                                 size_t& argument, size_t& close) const {
   size_t at = dollar + 1;
-  char word[kLongestWord + 1];
-  size_t length = 0;
-  while (at < text.size() && IsLetter(text[at])) {
-    if (length == sizeof word) return SimulatorDirective::kNone;
-    word[length++] = AsciiLower(text[at++]);
-  }
-  const SimulatorDirective directive = DirectiveNamed(std::string_view(word, length));
+  while (at < text.size() && IsLetter(text[at])) ++at;
+  const SimulatorDirective directive = DirectiveNamed(text.substr(dollar + 1, at - dollar - 1));
   if (directive == SimulatorDirective::kNone) return directive;
   while (at < text.size() && IsBlank(text[at])) ++at;
   if (at == text.size() || text[at] != '(') return SimulatorDirective::kNone;

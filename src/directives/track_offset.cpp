@@ -1,5 +1,6 @@
 #include "directives/track_offset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
