@@ -156,6 +156,16 @@ void BufferedFile::blankline() {
   }
 }
 
+void BufferedFile::removechars(int count) {
+  if (position < 0 || position >= length) return;
+  count = std::min(count, length - position);
+  if (count <= 0) return;
+  char* at = buffer.data() + position;
+  std::memmove(at, at + count, static_cast<size_t>(length - position - count));
+  std::memset(buffer.data() + length - count, 0, static_cast<size_t>(count));
+  length -= count;
+}
+
 bool BufferedFile::makeroom(int last) {
   if (last < usable()) return true;
   if (!growing) return false;

@@ -64,6 +64,8 @@ class BufferedFile {
   // line of the intermediate form, and the line feed stays. Used as lineback then blankline, it
   // empties the line just read.
   void blankline();
+  // Removes count characters at the position, closing up the rest once.
+  void removechars(int count);
   // Writes c at the position, unless the buffer is full (a growing one makes room first) or c is
   // a tab, line feed or carriage return that follows a written CR LF.
   void putchar(char c) {

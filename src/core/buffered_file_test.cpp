@@ -163,6 +163,16 @@ TEST(BufferedFileTest, LinebackThenBlanklineEmptiesTheLineJustRead) {
   EXPECT_EQ(file.text(), "keep\r\n" + std::string(8, '\r') + "\nkeep too");
 }
 
+TEST(BufferedFileTest, RemovecharsClosesUpOnce) {
+  BufferedFile file = BufferedFile::FromText("0123456789");
+  file.setpos(2, 0);
+  file.removechars(3);
+  EXPECT_EQ(file.text(), "0156789");
+  file.removechars(100);
+  EXPECT_EQ(file.text(), "01");
+  EXPECT_EQ(file.getpos(), 2);
+}
+
 TEST(BufferedFileTest, PutcharDropsBlankLinesAndTabsAfterALineEnd) {
   BufferedFile file(64);
   file.putstring("ab\r\n\r\n\tc\r\n\t\t");

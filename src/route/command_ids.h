@@ -93,8 +93,8 @@ inline constexpr int kTrackDoppler = 91;
 inline constexpr int kTrackPretrain = 92;
 inline constexpr int kTrackSigf = 97;
 inline constexpr int kLastTrackCommand = 98;
-// The simulator's own constructs ($rnd, $sub) that the pre-pass carries out are named in
-// directives/pre_pass.h, which lies below this folder.
+// The simulator's own constructs ($chr, $rnd, $sub) that the pre-pass carries out are named in
+// directives/simulator_constructs.h, which lies below this folder.
 
 // Line ids outside the table. A line of kCarried is a statement of the route that no command of
 // the table matches, carried into the output unchanged (route/carried_command.h); kMetaRecord

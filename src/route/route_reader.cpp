@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/byte_order_mark.h"
 #include "core/diagnostics.h"
 #include "core/settings.h"
 #include "directives/interpreter.h"
@@ -53,6 +54,10 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
     ErrorMessage("Could not read the route:", path);
     return 0;
   }
+  // A byte order mark marks the route's encoding: its first command begins after it.
+  text->setpos(0, 0);
+  text->removechars(static_cast<int>(
+      ByteOrderMarkLength(std::string_view(text->data(), static_cast<size_t>(text->size())))));
   auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(text->size()),
                                             BufferedFile::Growth::kGrowing);
   log("entering loop");

@@ -128,7 +128,7 @@ class RwScan {
   void ReadRailwayLine(std::string_view line) {
     size_t at = 0;
     for (bool first = true; at <= line.size(); first = false) {
-      size_t next = line.find('@', at);
+      size_t next = NextCommandSign(line, at);
       if (next == std::string_view::npos) next = line.size();
       const std::string_view piece = Trimmed(line.substr(at, next - at));
       if (!piece.empty()) {

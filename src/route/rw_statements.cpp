@@ -61,6 +61,12 @@ size_t LastGroupOpening(std::string_view piece) {
   return std::string_view::npos;
 }
 
+// The first byte of a two-byte Shift-JIS character, whose second byte may be an ASCII "@".
+bool IsShiftJisLeadByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 bool HoldsParenthesis(std::string_view text) {
   return text.find_first_of("()") != std::string_view::npos;
 }
@@ -81,6 +87,17 @@ size_t RwCommentStart(std::string_view line) {
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
     if (c == ';' && depth == 0) return at;
+  }
+  return std::string_view::npos;
+}
+
+size_t NextCommandSign(std::string_view line, size_t from) {
+  int depth = 0;
+  for (size_t at = from; at < line.size(); ++at) {
+    const char c = line[at];
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == '@' && !(depth > 0 && at > from && IsShiftJisLeadByte(line[at - 1]))) return at;
   }
   return std::string_view::npos;
 }

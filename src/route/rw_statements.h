@@ -12,6 +12,11 @@ namespace korvex {
 // a command with its parentheses anew); npos when there is none.
 size_t RwCommentStart(std::string_view line);
 
+// Where the next command of an RW railway line begins: the next "@" from from on, npos when there
+// is none. An "@" inside parentheses that directly follows a lead byte of a Shift-JIS character
+// is that character's second byte (a station name in Japanese), not a command sign.
+size_t NextCommandSign(std::string_view line, size_t from);
+
 // An RW track command ("Curve(500)", "Curve 500", "DikeEnd", "Rail(2,7" without its closing
 // parenthesis), cut as the simulator cuts it: its name (up to the first blank outside
 // parentheses, or up to its last group of parentheses), then its arguments, in that group or

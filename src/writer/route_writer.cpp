@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/buffered_file.h"
+#include "core/byte_order_mark.h"
 #include "core/diagnostics.h"
 #include "core/pass_progress.h"
 #include "core/settings.h"
@@ -212,6 +213,8 @@ bool Intermediate2Route(ProgressSink* progress) {
       PipelineBufferSizeFor(static_cast<int>(std::min<long long>(expected, INT_MAX))),
       BufferedFile::Growth::kGrowing);
   if (!output.working()) return false;
+  // The route's byte order mark stays first, so that the simulator reads the route's encoding.
+  output.putstring(FileByteOrderMark(JoinPath(global.currentfolder, global.routefile)));
 
   RunState s;
   s.input = &input;

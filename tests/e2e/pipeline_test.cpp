@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/expected_files.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -17,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CliResult;
-using testing::ReadFile;
 using testing::RunCli;
 using testing::TempWorkFolder;
 
@@ -40,16 +38,6 @@ class PipelineFolder : public TempWorkFolder {
                fs::create_directories(fs::path(path()) / "out");
 };
 
-void ExpectMatchesExpected(const std::string& actual, const std::string& expectedName) {
-  fs::path expected = PipelineFixtures() / expectedName;
-  if (std::getenv("KORVEX_UPDATE_EXPECTED")) {
-    std::ofstream(expected, std::ios::binary) << actual;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(expected)) << expected;
-  EXPECT_EQ(actual, ReadFile(expected.string())) << expectedName;
-}
-
 struct PipelineCase {
   std::vector<std::string> options;
   const char* route;
@@ -71,7 +59,7 @@ TEST_P(PipelineTest, WholeOutputAsExpected) {
   std::string output = c.output == std::string("out")     ? folder.Read("out/kvxtemp.csv")
                        : c.output == std::string("chart") ? folder.Read("chart.html")
                                                           : r.out;
-  ExpectMatchesExpected(output, c.expected);
+  testing::ExpectMatchesExpected(output, (PipelineFixtures() / c.expected).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
