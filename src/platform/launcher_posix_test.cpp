@@ -2,24 +2,107 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "support/temp_folder.h"
 
 namespace korvex {
 namespace {
 
-TEST(LauncherTest, StartsAnExecutableAndRefusesWhatCannotRun) {
+// PATH is folder alone while one lives.
+class SearchPathForTesting {
+ public:
+  explicit SearchPathForTesting(const std::string& folder) {
+    const char* previous = std::getenv("PATH");
+    if (previous != nullptr) previous_ = previous;
+    setenv("PATH", folder.c_str(), 1);
+  }
+  ~SearchPathForTesting() { setenv("PATH", previous_.c_str(), 1); }
+
+ private:
+  std::string previous_;
+};
+
+// The launcher does not wait for what it starts; a test that looks at what a program did waits
+// for every child of the test to end.
+void WaitForEveryChild() {
+  while (waitpid(-1, nullptr, 0) > 0) {
+  }
+}
+
+// A stand-in interpreter called name in folder/bin: it writes its arguments, one a line, to
+// folder/name.args.
+void WriteStandIn(testing::TempWorkFolder& folder, const std::string& name) {
+  std::string script = folder.Write("bin/" + name, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" +
+                                                       folder.path() + "/" + name + ".args'\n");
+  chmod(script.c_str(), 0755);
+}
+
+TEST(LauncherTest, StartsAnExecutableAndRefusesWhatCannotRunWithTheSystemsReason) {
   testing::TempWorkFolder folder;
-  std::string script = folder.Write("sim.sh", "#!/bin/sh\nexit 0\n");
+  std::string script = folder.Write("sim.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > sim.args\n");
   std::string plain = folder.Write("plain.txt", "not a program\n");
   chmod(script.c_str(), 0755);
 
   DetachedLauncher launcher;
-  EXPECT_TRUE(launcher.Launch({script, "route.csv"}));
-  EXPECT_FALSE(launcher.Launch({folder.path() + "/missing"}));
-  EXPECT_FALSE(launcher.Launch({plain}));
-  EXPECT_FALSE(launcher.Launch({folder.path()}));
-  EXPECT_FALSE(launcher.Launch({}));
+  std::string err;
+  EXPECT_TRUE(launcher.Launch({script, "route.csv"}, ProgramKind::kNative, &err));
+  WaitForEveryChild();
+  EXPECT_EQ(folder.Read("sim.args"), "route.csv\n");
+
+  struct Case {
+    std::string program;
+    const char* reason;
+  };
+  const Case cases[] = {{folder.path() + "/missing", "No such file or directory"},
+                        {plain, "Permission denied"},
+                        {folder.path(), "Is a directory"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    err.clear();
+    EXPECT_FALSE(launcher.Launch({c.program}, ProgramKind::kNative, &err));
+    EXPECT_EQ(err, c.reason);
+  }
+  EXPECT_FALSE(launcher.Launch({}, ProgramKind::kNative, nullptr));
+}
+
+TEST(LauncherTest, WindowsAndDotNetProgramsRunThroughTheirInterpreter) {
+  testing::TempWorkFolder folder;
+  WriteStandIn(folder, "wine");
+  WriteStandIn(folder, "mono");
+  // A Windows program need not be executable here; the interpreter reads it.
+  std::string bve = folder.Write("sim/bve.exe", "MZ");
+  std::string openbve = folder.Write("sim/OpenBve.exe", "MZ");
+  SearchPathForTesting path(folder.path() + "/bin");
+
+  DetachedLauncher launcher;
+  std::string err;
+  EXPECT_TRUE(launcher.Launch({bve, "/r/kvxtemp.csv", "/d=58302697"}, ProgramKind::kWindows, &err));
+  EXPECT_TRUE(launcher.Launch({openbve, "/route=/r/kvxtemp.csv", "/train=/t/Sprinter"},
+                              ProgramKind::kDotNet, &err));
+  WaitForEveryChild();
+  EXPECT_EQ(folder.Read("wine.args"), bve + "\n/r/kvxtemp.csv\n/d=58302697\n");
+  EXPECT_EQ(folder.Read("mono.args"), openbve + "\n/route=/r/kvxtemp.csv\n/train=/t/Sprinter\n");
+
+  EXPECT_FALSE(launcher.Launch({folder.path() + "/sim/gone.exe"}, ProgramKind::kWindows, &err));
+  EXPECT_EQ(err, "No such file or directory");
+}
+
+TEST(LauncherTest, AMissingInterpreterIsNamed) {
+  testing::TempWorkFolder folder;
+  std::string bve = folder.Write("sim/bve.exe", "MZ");
+  folder.Write("bin/wine", "not executable\n");
+  SearchPathForTesting path(folder.path() + "/bin:" + folder.path() + "/none");
+
+  DetachedLauncher launcher;
+  std::string err;
+  EXPECT_FALSE(launcher.Launch({bve}, ProgramKind::kWindows, &err));
+  EXPECT_EQ(err, "wine is not installed.");
+  EXPECT_FALSE(launcher.Launch({bve}, ProgramKind::kDotNet, &err));
+  EXPECT_EQ(err, "mono is not installed.");
 }
 
 }  // namespace

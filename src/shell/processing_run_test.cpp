@@ -70,7 +70,8 @@ TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n/sim/bve.exe");
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not start the simulator:\n\n/sim/bve.exe\nPermission denied");
 }
 
 TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
@@ -78,8 +79,8 @@ TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   global.bvefolder = work.path() + "/nowhere";
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
   ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_EQ(ui.entries[0].text,
-            "Could not start the simulator:\n\n" + work.path() + "/nowhere/bve.exe");
+  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + work.path() +
+                                    "/nowhere/bve.exe\nNo such file or directory");
 }
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {
