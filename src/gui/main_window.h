@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "gui/route_list_widget.h"
 #include "gui/route_row_delegate.h"
 #include "shell/main_window_state.h"
 
@@ -56,7 +57,7 @@ class MainWindow : public QWidget {
   QMenuBar menu_;
   QWidget client_;
   QLabel folder_;
-  QListWidget routes_;
+  RouteListWidget routes_;
   QListWidget trains_;
   QPushButton select_;
   RouteRowDelegate rows_;

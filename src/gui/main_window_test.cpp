@@ -184,10 +184,56 @@ class MainWindowTest : public QObject {
         },
         0);
     QListWidget& routes = window->RouteList();
+    // In the folder entered, the route inner.csv lies where "(sub)" was.
     DoubleClick(routes, Row(routes, "  (sub)"));  // a dialog would have been open inside it
     QVERIFY(!opened);
     QCOMPARE(QString::fromStdString(global.currentfolder),
              QString::fromStdString(global.routefolder + "/sub"));
+    QVERIFY(routes.selectedItems().isEmpty());
+    QCOMPARE(global.routefile, std::string());
+
+    // "(..)" lies where "(..)" was: going up goes up once.
+    DoubleClick(routes, Row(routes, "  (..)"));
+    QCOMPARE(global.currentfolder, global.routefolder);
+    QVERIFY(routes.selectedItems().isEmpty());
+  }
+
+  void KeysMoveTheCurrentRowAndEnterOrSpaceActOnIt() {
+    QListWidget& list = window->RouteList();
+    list.setFocus();
+    const Qt::Key moves[] = {Qt::Key_Down,     Qt::Key_End,  Qt::Key_PageUp,
+                             Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Up};
+    for (Qt::Key key : moves) {
+      QTest::keyClick(&list, key);
+      QCOMPARE(global.currentfolder, global.routefolder);
+      QVERIFY(list.selectedItems().isEmpty());
+    }
+    QTest::keyClicks(&list, "l");  // the first letter of a name
+    QCOMPARE(list.currentItem(), Row(list, "line.csv"));
+    QVERIFY(list.selectedItems().isEmpty());
+    QCOMPARE(global.routefile, std::string());
+    // The current row, not selected, is framed in the highlight colour.
+    const QRect current = list.visualItemRect(list.currentItem());
+    QCOMPARE(list.viewport()->grab().toImage().pixelColor(current.center().x(), current.top()),
+             list.palette().color(QPalette::Highlight));
+
+    QTest::keyClick(&list, Qt::Key_Home);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentItem(), Row(list, "  (sub)"));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(global.currentfolder),
+             QString::fromStdString(global.routefolder + "/sub"));
+
+    QTest::keyClick(&list, Qt::Key_Down);  // the refilled list starts at its first row
+    QCOMPARE(list.currentItem(), Row(list, "  (..)"));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentItem(), Row(list, "inner.csv"));
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(global.routefile, std::string("inner.csv"));
+    QCOMPARE(list.selectedItems(), QList<QListWidgetItem*>{Row(list, "inner.csv")});
+    Click(window->TrainList(), window->TrainList().item(0));
+    QVERIFY(window->SelectButton().isEnabled());
+    testing::SaveScreenshot(*window, "main_window_keyboard");
   }
 
   void ConfigureGoesBackToTheRouteFolder() {

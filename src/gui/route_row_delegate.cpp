@@ -28,9 +28,13 @@ void RouteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->drawText(QRect(row.left() + kTextIndent, top, row.width() - kTextIndent, textheight),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+  painter->setBrush(Qt::NoBrush);
   if (option.state & QStyle::State_Selected) {
     painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(row.adjusted(0, 0, -1, -1));
+  } else if (option.state & QStyle::State_HasFocus) {
+    // The keyboard's current row, which Enter or Space would act on.
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 1));
     painter->drawRect(row.adjusted(0, 0, -1, -1));
   }
   painter->restore();

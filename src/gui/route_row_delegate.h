@@ -9,7 +9,8 @@ inline constexpr int kEntryBytesRole = Qt::UserRole;
 
 // Draws the route list's rows: 16 pixels high, filled with the colour of their kind, the text 2
 // pixels from the left and centred in height, and a dotted focus rectangle around the selected
-// row in place of any other highlight.
+// row in place of any other highlight. The keyboard's current row, when it is another, has a
+// thin frame in the highlight colour.
 class RouteRowDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
