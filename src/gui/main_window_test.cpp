@@ -274,6 +274,27 @@ class MainWindowTest : public QObject {
     QVERIFY(fixture->ui.entries.empty());
   }
 
+  void InputDuringARunIsDropped() {
+    QListWidget& routes = window->RouteList();
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(routes, Row(routes, "line.csv"));
+    // A click on "(sub)" that comes in while the run goes on.
+    const QPoint at = routes.visualItemRect(Row(routes, "  (sub)")).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(routes.viewport(),
+                                  new QMouseEvent(type, at, routes.viewport()->mapToGlobal(at),
+                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    window->Run(kChoiceProcessOnly);
+    QCoreApplication::processEvents();
+    QCOMPARE(global.currentfolder, global.routefolder);
+    QCOMPARE(routes.selectedItems(), QList<QListWidgetItem*>{Row(routes, "line.csv")});
+
+    Click(routes, Row(routes, "  (sub)"));  // after the run the list takes clicks again
+    QCOMPARE(QString::fromStdString(global.currentfolder),
+             QString::fromStdString(global.routefolder + "/sub"));
+  }
+
   void StartBveClosesTheWindowUnlessTheLaunchFails() {
     Click(window->TrainList(), window->TrainList().item(0));
     Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
