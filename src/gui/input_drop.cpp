@@ -26,7 +26,13 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-InputDrop::InputDrop(QWidget* window) : window_(window->window()) {
+bool IsUserInputTo(const QWidget& window, QObject* watched, const QEvent& event) {
+  if (!IsUserInput(event.type())) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  return widget != nullptr && widget->window() == &window;
+}
+
+InputDrop::InputDrop(QWidget* window) : window_(*window->window()) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -37,9 +43,7 @@ InputDrop::~InputDrop() {
 }
 
 bool InputDrop::eventFilter(QObject* watched, QEvent* event) {
-  if (!IsUserInput(event->type())) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  return widget != nullptr && widget->window() == window_;
+  return IsUserInputTo(window_, watched, *event);
 }
 
 }  // namespace korvex

@@ -2,9 +2,13 @@
 
 #include <QObject>
 
+class QEvent;
 class QWidget;
 
 namespace korvex {
+
+// The user's input (a click, a key, the wheel, a shortcut) to window or a control in it.
+bool IsUserInputTo(const QWidget& window, QObject* watched, const QEvent& event);
 
 // While one lives, the user's input to a window and the controls in it (clicks, keys, the wheel,
 // shortcuts) is dropped, not kept for later: a processing run holds the window, and what is
@@ -21,7 +25,7 @@ class InputDrop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* window_;
+  QWidget& window_;
 };
 
 }  // namespace korvex

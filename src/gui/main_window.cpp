@@ -1,14 +1,18 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QMenu>
+#include <QUrl>
 #include <vector>
 
 #include "gui/configure_dialog.h"
 #include "gui/control_text.h"
 #include "gui/display_text.h"
 #include "gui/info_dialogs.h"
+#include "gui/input_drop.h"
 #include "gui/progress_bar.h"
 #include "gui/starting_options_dialog.h"
 #include "shell/list_order.h"
@@ -97,20 +101,37 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   connect(&routes_, &QListWidget::itemDoubleClicked, this, &MainWindow::RouteDoubleClicked);
   connect(&trains_, &QListWidget::itemDoubleClicked, this, &MainWindow::TrainDoubleClicked);
   connect(&select_, &QPushButton::clicked, this, &MainWindow::Select);
+  result_.setSingleShot(true);
+  result_.setInterval(kRunResultMilliseconds);
+  connect(&result_, &QTimer::timeout, this, &MainWindow::EndResult);
+  QApplication::instance()->installEventFilter(this);
 
   Show(state_.Open());
 }
 
 void MainWindow::Show(const ListRefill& refill) {
-  if (refill.routes.filled) {
-    ShowEntries(routes_, refill.routes.entries);
-    // A long folder is shortened in its middle; the whole of it is the label's tool tip.
-    const QString shown = DisplayText(refill.routes.label);
-    folder_.setText(folder_.fontMetrics().elidedText(shown, Qt::ElideMiddle, folder_.width()));
-    folder_.setToolTip(shown);
-  }
+  if (refill.routes.filled) ShowEntries(routes_, refill.routes.entries);
   if (refill.trains.filled) ShowEntries(trains_, refill.trains.entries);
+  ShowLabel();
   select_.setEnabled(state_.CanSelect());
+}
+
+void MainWindow::ShowLabel() {
+  // A long text is shortened in its middle; the whole of it is the label's tool tip.
+  const QString shown = DisplayText(state_.Label());
+  folder_.setText(folder_.fontMetrics().elidedText(shown, Qt::ElideMiddle, folder_.width()));
+  folder_.setToolTip(shown);
+}
+
+void MainWindow::EndResult() {
+  result_.stop();
+  state_.EndResult();
+  ShowLabel();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (state_.ShowsResult() && IsUserInputTo(*this, watched, *event)) EndResult();
+  return false;
 }
 
 void MainWindow::RouteSelectionChanged() {
@@ -155,7 +176,14 @@ void MainWindow::Run(int choice) {
     ProgressBarSink progress(&client_);
     closes = state_.Run(choice, &progress);
   }
-  if (closes) close();
+  if (closes) {
+    close();
+    return;
+  }
+  ShowLabel();
+  if (state_.ShowsResult()) result_.start();
+  const std::string chart = state_.OfferChart();
+  if (!chart.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(DisplayText(chart)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -43,9 +44,13 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The user's next action ends a run's result in the folder label.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show(const ListRefill& refill);
+  void ShowLabel();
+  void EndResult();
   void RouteSelectionChanged();
   void TrainSelectionChanged();
   void RouteDoubleClicked();
@@ -61,6 +66,7 @@ class MainWindow : public QWidget {
   QListWidget trains_;
   QPushButton select_;
   RouteRowDelegate rows_;
+  QTimer result_;  // how long the label shows a run's result
   QVBoxLayout layout_;
 };
 

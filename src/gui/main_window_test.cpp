@@ -1,9 +1,11 @@
 #include "gui/main_window.h"
 
+#include <QDesktopServices>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,6 +274,28 @@ class MainWindowTest : public QObject {
     QVERIFY(window->isVisible());
     QVERIFY(window->findChild<QProgressBar*>() == nullptr);  // the bar lives only during the run
     QVERIFY(fixture->ui.entries.empty());
+
+    // Where the route went, until the next action.
+    QCOMPARE(window->FolderLabel().text(),
+             QString::fromStdString("Route written to " + global.tempcsv));
+    testing::SaveScreenshot(*window, "main_window_after_process_only");
+    Click(window->TrainList(), window->TrainList().item(0));
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.routefolder));
+  }
+
+  void TechChartOffersToOpenTheChart() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "RecordOpened");
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
+    fixture->ui.answers = {false, true};
+    window->Run(kChoiceTechChart);
+    QVERIFY(opened.isEmpty());
+    const std::string chart = fixture->work.path() + "/chart.html";
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString("Chart written to " + chart));
+    window->Run(kChoiceTechChart);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(chart))});
+    QCOMPARE(fixture->ui.entries.size(), size_t{2});
   }
 
   void InputDuringARunIsDropped() {
@@ -327,7 +351,12 @@ class MainWindowTest : public QObject {
     QVERIFY(window->findChild<QProgressBar*>() == nullptr);
   }
 
+ public slots:
+  // Stands in for the desktop's browser.
+  void RecordOpened(const QUrl& url) { opened << url; }
+
  private:
+  QList<QUrl> opened;
   std::unique_ptr<testing::GuiFixture> fixture;
   RecordingLauncher launcher;
   std::unique_ptr<MainWindow> window;

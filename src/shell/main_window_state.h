@@ -28,6 +28,12 @@ inline constexpr ControlText kQuitItem = {101, "&Quit"};
 inline constexpr const char* kMainWindowClass = "MainWindowC";
 std::string MainWindowTitle();
 
+// How long the folder label shows where a run's output went, unless the user acts first.
+inline constexpr int kRunResultMilliseconds = 6000;
+
+// After "Tech chart": the offer to open the chart in the desktop's browser.
+inline constexpr const char* kOpenChartCaption = "Tech chart";
+
 // What the desktop says when it cannot open its window.
 inline constexpr const char* kWindowFailureCaption = "Error!";
 inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
@@ -79,10 +85,28 @@ class MainWindowState {
   // until the run ends.
   bool CanClose() const { return !running_; }
 
+  // After a "Tech chart" run that wrote the chart, asks the user whether to open it in the
+  // desktop's browser: the chart's full path for Yes; empty for No, and when there is nothing to
+  // offer. It is offered once.
+  std::string OfferChart();
+
+  // The text of the folder label: the folder the route list shows or, after a run that wrote its
+  // output, where that went ("Route written to ...", "Chart written to ...") until the user's
+  // next action or until kRunResultMilliseconds have passed, either of which ends the result, as
+  // does a refill of the route list.
+  const std::string& Label() const { return ShowsResult() ? result_ : folder_; }
+  bool ShowsResult() const { return !result_.empty(); }
+  void EndResult() { result_.clear(); }
+
  private:
   ListRefill RefillBothLists();
+  // Keeps the label of a route list that was filled, which the label shows from now on.
+  void Shown(const ListRefill& refill);
 
   Launcher* launcher_;
+  std::string folder_;  // the folder the route list shows
+  std::string result_;  // where the last run's output went, while the label shows it
+  std::string chart_;   // the chart the last run wrote, until it was offered
   bool routeSelected_ = false;
   bool trainSelected_ = false;
   bool canSelect_ = false;

@@ -170,5 +170,44 @@ TEST_F(MainWindowStateTest, OnlyALaunchedSimulatorClosesTheWindow) {
   EXPECT_FALSE(IsProcessingChoice(kChoiceCancel));
 }
 
+TEST_F(MainWindowStateTest, TheLabelShowsWhereARunsOutputWentUntilTheNextAction) {
+  global.routefile = "line.csv";
+  global.routetype = kCsvRoute;
+  global.trainname = "Sprinter";
+  MainWindowState state(&launcher);
+  state.Open();
+  EXPECT_EQ(state.Label(), global.routefolder);
+
+  state.Run(kChoiceProcessOnly, nullptr);
+  EXPECT_TRUE(state.ShowsResult());
+  EXPECT_EQ(state.Label(), "Route written to " + global.tempcsv);
+  EXPECT_EQ(state.OfferChart(), "");  // only a chart is offered
+  state.EndResult();
+  EXPECT_EQ(state.Label(), global.routefolder);
+  EXPECT_TRUE(ui.entries.empty());
+
+  const std::string chart = work.path() + "/chart.html";
+  ui.answers = {false, true};
+  state.Run(kChoiceTechChart, nullptr);
+  EXPECT_EQ(state.Label(), "Chart written to " + chart);
+  EXPECT_EQ(state.OfferChart(), "");  // No
+  EXPECT_EQ(state.OfferChart(), "");  // and not asked again
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_TRUE(ui.entries[0].question);
+  EXPECT_EQ(ui.entries[0].caption, "Tech chart");
+  EXPECT_EQ(ui.entries[0].text, "Open the track chart in the browser?\n\n" + chart);
+  state.Run(kChoiceTechChart, nullptr);
+  EXPECT_EQ(state.OfferChart(), chart);  // Yes
+
+  // Navigation shows the new folder; a run that wrote nothing has no result to show.
+  state.SelectRoute("  (sub)");
+  EXPECT_EQ(state.Label(), global.routefolder + "/sub");
+  global.routefile = "missing.csv";
+  state.Run(kChoiceTechChart, nullptr);
+  EXPECT_FALSE(state.ShowsResult());
+  EXPECT_EQ(state.Label(), global.routefolder + "/sub");
+  EXPECT_EQ(state.OfferChart(), "");
+}
+
 }  // namespace
 }  // namespace korvex
