@@ -152,9 +152,9 @@ class DialogsTest : public QObject {
   void RouteInformation() {
     // A comment saved in Windows-1252: "Strecke über den Paß".
     fixture->work.Write("routes/alps.csv",
-                          "Route.Comment Strecke \xFC"
-                          "ber den Pa\xDF$chr(13)Zweite Zeile\r\n"
-                          "Route.Timetable Alpenbahn\r\nTrain.Folder Sprinter\r\n");
+                        "Route.Comment Strecke \xFC"
+                        "ber den Pa\xDF$chr(13)Zweite Zeile\r\n"
+                        "Route.Timetable Alpenbahn\r\nTrain.Folder Sprinter\r\n");
     global.routefile = "alps.csv";
     global.routetype = 2;
     RouteInfoDialog dialog;
@@ -207,11 +207,21 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog.Box(1).text(), QString::fromStdString(global.routefolder));
     dialog.Box(0).setText(QStringLiteral("/srv/bve/"));
     dialog.Box(3).clear();
-    testing::WhenModal<ConfigureDialog>([](ConfigureDialog& shown) {
+    // A folder that does not exist is saved only when the user says so: No leaves the dialog open.
+    fixture->ui.answers = {false, true};
+    bool stayed = false;
+    testing::WhenModal<ConfigureDialog>([&stayed](ConfigureDialog& shown) {
       testing::SaveScreenshot(shown, "configure");
-      shown.findChild<QAbstractButton*>(QStringLiteral("control405"))->click();
+      QAbstractButton* save = shown.findChild<QAbstractButton*>(QStringLiteral("control405"));
+      save->click();
+      stayed = shown.isVisible() && global.bvefolder != "/srv/bve";
+      save->click();
     });
     QCOMPARE(dialog.Run(), kConfigureSaveButton.id);
+    QVERIFY(stayed);
+    QCOMPARE(fixture->ui.entries.size(), size_t{2});
+    QCOMPARE(fixture->ui.entries[0].text,
+             std::string("Folder not found:\n\nBVE folder: /srv/bve\n\nSave all the same?"));
     QCOMPARE(global.bvefolder, std::string("/srv/bve"));
     QCOMPARE(global.bveexe, std::string("bve.exe"));
     QVERIFY(fixture->work.Read("kvx10_2.cfg").rfind("/srv/bve\r\n", 0) == 0);

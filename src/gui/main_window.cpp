@@ -27,13 +27,19 @@ namespace korvex {
 
 namespace {
 
-// Fills a list with entries in list order; each row keeps the bytes of its entry.
-void ShowEntries(QListWidget& list, const std::vector<std::string>& entries) {
+// Fills a list with entries in list order, each row keeping the bytes of its entry, or with the
+// notice row, which cannot be selected.
+void ShowEntries(QListWidget& list, const ListContent& content) {
   QSignalBlocker blocker(list);
   list.clear();
-  for (size_t i : ListOrder(entries)) {
-    list.addItem(DisplayText(entries[i]));
-    list.item(list.count() - 1)->setData(kEntryBytesRole, QByteArray::fromStdString(entries[i]));
+  if (!content.notice.empty()) {
+    auto* notice = new QListWidgetItem(DisplayText(content.notice), &list);
+    notice->setFlags(Qt::NoItemFlags);
+  }
+  for (size_t i : ListOrder(content.entries)) {
+    list.addItem(DisplayText(content.entries[i]));
+    list.item(list.count() - 1)
+        ->setData(kEntryBytesRole, QByteArray::fromStdString(content.entries[i]));
   }
 }
 
@@ -110,8 +116,8 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
 }
 
 void MainWindow::Show(const ListRefill& refill) {
-  if (refill.routes.filled) ShowEntries(routes_, refill.routes.entries);
-  if (refill.trains.filled) ShowEntries(trains_, refill.trains.entries);
+  if (refill.routes.filled) ShowEntries(routes_, refill.routes);
+  if (refill.trains.filled) ShowEntries(trains_, refill.trains);
   ShowLabel();
   select_.setEnabled(state_.CanSelect());
 }

@@ -101,6 +101,33 @@ class MainWindowTest : public QObject {
     testing::SaveScreenshot(*window, "main_window");
   }
 
+  void FirstStartSaysTheFolderIsMissing() {
+    // No configuration file: the default folders, which do not exist.
+    window.reset();
+    global.routefolder = fixture->work.path() + "/bve/railway/route";
+    global.currentfolder = global.routefolder;
+    global.trainfolder = fixture->work.path() + "/bve/train";
+    window = std::make_unique<MainWindow>(&launcher);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QListWidget& routes = window->RouteList();
+    QCOMPARE(Rows(routes), std::vector<std::string>{"Folder not found: " + global.routefolder +
+                                                    ", use Menu > Configure"});
+    QCOMPARE(Rows(window->TrainList()),
+             std::vector<std::string>{"Folder not found: " + global.trainfolder +
+                                      ", use Menu > Configure"});
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.routefolder));
+    testing::SaveScreenshot(*window, "main_window_first_start");
+    // The notice is no entry: clicking it or pressing Enter on it selects nothing.
+    Click(routes, routes.item(0));
+    routes.setFocus();
+    QTest::keyClick(&routes, Qt::Key_Down);
+    QTest::keyClick(&routes, Qt::Key_Return);
+    QVERIFY(routes.selectedItems().isEmpty());
+    QCOMPARE(global.routefile, std::string());
+  }
+
   void RowsAreSixteenPixelsAndColouredByKind() {
     QListWidget& list = window->RouteList();
     Click(list, Row(list, "line.csv"));

@@ -3,12 +3,28 @@
 #include "chart/track_chart.h"
 #include "core/settings.h"
 #include "platform/current_folder.h"
+#include "platform/files.h"
 #include "platform/user_interface.h"
 #include "shell/about.h"
 #include "shell/navigation.h"
 #include "shell/processing_run.h"
 
 namespace korvex {
+
+namespace {
+
+// The list of a configured folder: what it holds or, when it cannot be listed, the notice that
+// says so.
+ListContent ConfiguredList(ListContent content, const std::string& folder) {
+  if (content.filled) return content;
+  content.filled = true;
+  content.label = folder;
+  content.notice =
+      (IsFolder(folder) ? kFolderUnreadable : kFolderNotFound) + folder + kUseConfigure;
+  return content;
+}
+
+}  // namespace
 
 std::string MainWindowTitle() {
   return std::string(kProgramName) + " " + kReleaseName;
@@ -53,9 +69,10 @@ ListRefill MainWindowState::AfterConfigure() {
 }
 
 ListRefill MainWindowState::RefillBothLists() {
-  ListRefill refill{FillRouteList(global.routefolder), FillTrainList(global.trainfolder)};
-  if (refill.routes.filled) routeSelected_ = false;
-  if (refill.trains.filled) trainSelected_ = false;
+  ListRefill refill{ConfiguredList(FillRouteList(global.routefolder), global.routefolder),
+                    ConfiguredList(FillTrainList(global.trainfolder), global.trainfolder)};
+  routeSelected_ = false;
+  trainSelected_ = false;
   Shown(refill);
   return refill;
 }

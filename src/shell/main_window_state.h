@@ -38,6 +38,12 @@ inline constexpr const char* kOpenChartCaption = "Tech chart";
 inline constexpr const char* kWindowFailureCaption = "Error!";
 inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
 
+// The row a list shows in place of its entries when its configured folder is missing or cannot be
+// read: kFolderNotFound (or kFolderUnreadable), the folder, kUseConfigure.
+inline constexpr const char* kFolderNotFound = "Folder not found: ";
+inline constexpr const char* kFolderUnreadable = "Folder cannot be read: ";
+inline constexpr const char* kUseConfigure = ", use Menu > Configure";
+
 // The lists an event of the main window refills. A list whose content is not filled keeps what it
 // shows (its folder could not be listed); the folder label goes with the route list.
 struct ListRefill {
@@ -54,7 +60,9 @@ class MainWindowState {
   explicit MainWindowState(Launcher* launcher) : launcher_(launcher) {}
 
   // The window as it opens: the route list from the route folder, the train list from the train
-  // folder, nothing selected and "Select" disabled.
+  // folder, nothing selected and "Select" disabled. A configured folder that cannot be listed
+  // gives its list one notice row saying so, and no entries: the list never keeps what it showed
+  // of an earlier folder. So does "Configure".
   ListRefill Open();
 
   // A row of the route list was selected. A folder entry enters that folder (or goes up for "..")

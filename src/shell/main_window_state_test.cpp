@@ -126,6 +126,42 @@ TEST_F(MainWindowStateTest, ARouteListThatCannotBeRefilledKeepsItsRowSelected) {
   EXPECT_TRUE(state.CanSelect());
 }
 
+TEST_F(MainWindowStateTest, AMissingConfiguredFolderIsSaidInItsListAndNoEarlierListStays) {
+  // The first start: no configuration file, and the default folders do not exist.
+  const std::string routes = work.path() + "/bve/railway/route";
+  const std::string trains = work.path() + "/bve/train";
+  global.routefolder = routes;
+  global.currentfolder = routes;
+  global.trainfolder = trains;
+  MainWindowState state(&launcher);
+  ListRefill refill = state.Open();
+  ASSERT_TRUE(refill.routes.filled);
+  EXPECT_TRUE(refill.routes.entries.empty());
+  EXPECT_EQ(refill.routes.notice, "Folder not found: " + routes + ", use Menu > Configure");
+  EXPECT_EQ(state.Label(), routes);
+  ASSERT_TRUE(refill.trains.filled);
+  EXPECT_TRUE(refill.trains.entries.empty());
+  EXPECT_EQ(refill.trains.notice, "Folder not found: " + trains + ", use Menu > Configure");
+
+  // Configured to folders that hold routes and trains, then to ones that are gone again.
+  global.routefolder = work.path() + "/routes";
+  global.trainfolder = work.path() + "/trains";
+  refill = state.AfterConfigure();
+  EXPECT_EQ(refill.routes.notice, "");
+  EXPECT_EQ(refill.routes.entries.size(), 4u);
+  EXPECT_EQ(refill.trains.entries, std::vector<std::string>{"Sprinter"});
+  global.routefolder = routes;
+  global.trainfolder = work.path() + "/routes/line.csv";  // a file, not a folder
+  refill = state.AfterConfigure();
+  ASSERT_TRUE(refill.routes.filled);
+  EXPECT_TRUE(refill.routes.entries.empty());
+  EXPECT_EQ(refill.routes.notice, "Folder not found: " + routes + ", use Menu > Configure");
+  EXPECT_TRUE(refill.trains.filled);
+  EXPECT_TRUE(refill.trains.entries.empty());
+  state.SelectTrain("Sprinter");
+  EXPECT_FALSE(state.CanSelect());
+}
+
 TEST_F(MainWindowStateTest, ConfigureGoesBackToTheRouteFolder) {
   MainWindowState state(&launcher);
   state.Open();
