@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/application_icon.h"
 #include "gui/configure_dialog.h"
 #include "gui/gui_test_support.h"
 #include "gui/info_dialogs.h"
@@ -20,6 +21,7 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallApplicationIcon(); }
   void init() { fixture = std::make_unique<testing::GuiFixture>(); }
   void cleanup() { fixture.reset(); }
 
@@ -84,6 +86,14 @@ class DialogsTest : public QObject {
     QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("control633")) != nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Each push button has room for its text, a letter's height on each side.
+    for (int id : {kSignalSystemInfoButton, kChoiceStartBve, kChoiceProcessOnly, kChoiceTechChart,
+                   kChoiceCancel}) {
+      QAbstractButton* button = dialog.Button(id);
+      const QFontMetrics metrics = button->fontMetrics();
+      QVERIFY2(button->width() >= metrics.horizontalAdvance(button->text()) + 2 * metrics.height(),
+               qPrintable(button->text()));
+    }
     testing::SaveScreenshot(dialog, "starting_options");
   }
 
@@ -147,6 +157,26 @@ class DialogsTest : public QObject {
     dialog.SignalSystems().setCurrentText(QStringLiteral("BVE Default"));
     dialog.Button(643)->click();
     QCOMPARE(fixture->ui.entries.size(), size_t{1});  // nothing to show for the simulator's own
+  }
+
+  void MessageBoxesFromTheOptionsDialogCarryTheIcon() {
+    fixture->work.Write("lights/sigsys.txt", "Lights\r\nFour aspects.\r\n#end#\r\n");
+    QtUserInterface ui;
+    SetUserInterface(&ui);
+    StartingOptionsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.SignalSystems().setCurrentText(QStringLiteral("Lights"));
+    bool shown = false;
+    testing::WhenModal<QMessageBox>([&shown](QMessageBox& box) {
+      shown = !box.windowIcon().isNull() &&
+              box.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey();
+      box.accept();
+    });
+    dialog.Button(kSignalSystemInfoButton)->click();
+    SetUserInterface(&fixture->ui);
+    QVERIFY(shown);
+    QVERIFY(!dialog.windowIcon().isNull());
   }
 
   void RouteInformation() {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QMenu>
 #include <QUrl>
 #include <vector>
@@ -18,23 +17,18 @@
 #include "shell/list_order.h"
 #include "shell/processing_run.h"
 
-// The compiled-in resources of the library (the window icon) are registered by name.
-static void RegisterGuiResources() {
-  Q_INIT_RESOURCE(korvex);
-}
-
 namespace korvex {
 
 namespace {
 
 // Fills a list with entries in list order, each row keeping the bytes of its entry, or with the
-// notice row, which cannot be selected.
+// notice row, which is written as an entry is but cannot be selected.
 void ShowEntries(QListWidget& list, const ListContent& content) {
   QSignalBlocker blocker(list);
   list.clear();
   if (!content.notice.empty()) {
     auto* notice = new QListWidgetItem(DisplayText(content.notice), &list);
-    notice->setFlags(Qt::NoItemFlags);
+    notice->setFlags(Qt::ItemIsEnabled);
   }
   for (size_t i : ListOrder(content.entries)) {
     list.addItem(DisplayText(content.entries[i]));
@@ -51,6 +45,9 @@ void MakeList(QListWidget& list, int id, QRect geometry) {
   list.setObjectName(ControlName(id));
   list.setGeometry(geometry);
   list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A long name is shortened in its middle, which keeps a route's extension in sight.
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setTextElideMode(Qt::ElideMiddle);
   list.setSelectionMode(QAbstractItemView::SingleSelection);
   list.setFrameShape(QFrame::Box);
 }
@@ -67,10 +64,8 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(launcher) {
-  RegisterGuiResources();
   setObjectName(FixedText(kMainWindowClass));
   setWindowTitle(FixedText(MainWindowTitle()));
-  setWindowIcon(QIcon(QStringLiteral(":/korvex/korvex.png")));
   setFixedSize(kWidth, kHeight);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(240, 240, 240));
@@ -97,6 +92,7 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   routes_.setUniformItemSizes(true);
   trains_.setParent(&client_);
   MakeList(trains_, kTrainList, QRect(424, 32, 200, 376));
+  trains_.setItemDelegate(&trainRows_);
   select_.setParent(&client_);
   SetControl(select_, kSelectButton);
   select_.setGeometry(514, 6, 110, 20);

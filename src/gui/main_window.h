@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "gui/focus_frame_button.h"
 #include "gui/route_list_widget.h"
 #include "gui/route_row_delegate.h"
 #include "shell/main_window_state.h"
@@ -64,8 +65,9 @@ class MainWindow : public QWidget {
   QLabel folder_;
   RouteListWidget routes_;
   QListWidget trains_;
-  QPushButton select_;
+  FocusFrameButton select_;
   RouteRowDelegate rows_;
+  ElidedRowDelegate trainRows_;
   QTimer result_;  // how long the label shows a run's result
   QVBoxLayout layout_;
 };

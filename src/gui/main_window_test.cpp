@@ -1,10 +1,13 @@
 #include "gui/main_window.h"
 
 #include <QDesktopServices>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <memory>
 #include <string>
@@ -37,6 +40,19 @@ std::vector<std::string> Rows(QListWidget& list) {
   return rows;
 }
 
+// The tool tip the list shows over a row; empty for none.
+QString ToolTipOf(QListWidget& list, QListWidgetItem* item) {
+  const QPoint at = list.visualItemRect(item).center();
+  QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(list.viewport(), &event);
+  const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+  // Qt hides a tool tip after a while; this one goes at once, so that the next look finds none.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QStringLiteral("qtooltip_label")) widget->hide();
+  }
+  return shown;
+}
+
 void Click(QListWidget& list, QListWidgetItem* item) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
@@ -58,9 +74,7 @@ class MainWindowTest : public QObject {
   void init() {
     fixture = std::make_unique<testing::GuiFixture>();
     launcher = RecordingLauncher();
-    window = std::make_unique<MainWindow>(&launcher);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Reopen();
   }
   void cleanup() {
     window.reset();
@@ -107,9 +121,7 @@ class MainWindowTest : public QObject {
     global.routefolder = fixture->work.path() + "/bve/railway/route";
     global.currentfolder = global.routefolder;
     global.trainfolder = fixture->work.path() + "/bve/train";
-    window = std::make_unique<MainWindow>(&launcher);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Reopen();
 
     QListWidget& routes = window->RouteList();
     QCOMPARE(Rows(routes), std::vector<std::string>{"Folder not found: " + global.routefolder +
@@ -126,6 +138,32 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&routes, Qt::Key_Return);
     QVERIFY(routes.selectedItems().isEmpty());
     QCOMPARE(global.routefile, std::string());
+    Click(window->TrainList(), window->TrainList().item(0));
+    QVERIFY(window->TrainList().selectedItems().isEmpty());
+    QCOMPARE(global.trainname, std::string());
+  }
+
+  void LongNamesAreShortenedWithTheWholeNameAsToolTip() {
+    const std::string route = "The_long_line_from_the_harbour_to_the_mountains_and_back.csv";
+    const std::string train = "Sprinter_with_four_cars_and_a_dining_car";
+    fixture->work.Write("routes/" + route, "");
+    fixture->work.Write("trains/" + train + "/train.dat", "");
+    Reopen();
+    struct Case {
+      QListWidget& list;
+      std::string longName;
+      std::string shortName;
+    };
+    const Case cases[] = {{window->RouteList(), route, "line.csv"},
+                          {window->TrainList(), train, "Sprinter"}};
+    for (const Case& c : cases) {
+      QVERIFY(!c.list.horizontalScrollBar()->isVisible());
+      QListWidgetItem* row = Row(c.list, c.longName);
+      QVERIFY(c.list.visualItemRect(row).right() < c.list.viewport()->width());
+      QCOMPARE(ToolTipOf(c.list, row), QString::fromStdString(c.longName));
+      QCOMPARE(ToolTipOf(c.list, Row(c.list, c.shortName)), QString());
+    }
+    testing::SaveScreenshot(*window, "main_window_long_names");
   }
 
   void RowsAreSixteenPixelsAndColouredByKind() {
@@ -265,6 +303,25 @@ class MainWindowTest : public QObject {
     testing::SaveScreenshot(*window, "main_window_keyboard");
   }
 
+  void SelectShowsItsFocus() {
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
+    QPushButton& select = window->SelectButton();
+    // Dots of the button's text colour along the line where the frame lies.
+    auto frameDots = [&select] {
+      const QImage shown = select.grab().toImage();
+      int dots = 0;
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixelColor(x, 3) == select.palette().color(QPalette::ButtonText)) ++dots;
+      }
+      return dots;
+    };
+    QCOMPARE(frameDots(), 0);
+    select.setFocus(Qt::TabFocusReason);
+    QVERIFY(select.hasFocus());
+    QVERIFY(frameDots() > select.width() / 4);
+  }
+
   void ConfigureGoesBackToTheRouteFolder() {
     Click(window->TrainList(), window->TrainList().item(0));
     Click(window->RouteList(), Row(window->RouteList(), "  (sub)"));
@@ -383,6 +440,13 @@ class MainWindowTest : public QObject {
   void RecordOpened(const QUrl& url) { opened << url; }
 
  private:
+  void Reopen() {
+    window.reset();
+    window = std::make_unique<MainWindow>(&launcher);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+
   QList<QUrl> opened;
   std::unique_ptr<testing::GuiFixture> fixture;
   RecordingLauncher launcher;

@@ -11,7 +11,7 @@ void RouteListWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Select:
-      if (currentIndex().isValid()) {
+      if (currentIndex().flags() & Qt::ItemIsSelectable) {
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
       }
       event->accept();

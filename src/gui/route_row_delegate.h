@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "gui/elided_row_delegate.h"
 
 namespace korvex {
 
@@ -11,15 +11,18 @@ inline constexpr int kEntryBytesRole = Qt::UserRole;
 // pixels from the left and centred in height, and a dotted focus rectangle around the selected
 // row in place of any other highlight. The keyboard's current row, when it is another, has a
 // thin frame in the highlight colour.
-class RouteRowDelegate : public QStyledItemDelegate {
+class RouteRowDelegate : public ElidedRowDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using ElidedRowDelegate::ElidedRowDelegate;
 
   static constexpr int kRowHeight = 16;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  int TextWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 }  // namespace korvex
