@@ -91,7 +91,7 @@ bool MainWindowState::Run(int choice, ProgressSink* progress) {
     chart_ = FullPath(kChartFile);
     result_ = "Chart written to " + chart_;
   } else if (done && choice == kChoiceProcessOnly) {
-    result_ = "Route written to " + global.tempcsv;
+    result_ = "Route written to " + FullPath(global.tempcsv);
   }
   return choice == kChoiceStartBve && done;
 }
