@@ -103,12 +103,13 @@ TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
 TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   std::string longPath = "/" + std::string(300, 'p');
   folder.Write(kConfigFile,
-               "C:\\bve\\\r\n/srv/routes//\n" + longPath +
+               "C:\\bve\\\r\n/srv/routes" + std::string(2, kPathSeparator) + "\n" + longPath +
                    "\nbve.exe\n"
                    "0 1 0\n1 0 0 656\n657 702\n50 711 0 1 3600 0\n   A very long system name\r\n");
   LoadConfig();
   EXPECT_EQ(global.bvefolder, "C:\\bve");
-  EXPECT_EQ(global.routefolder, "/srv/routes/");  // only one separator goes
+  const std::string routes = std::string("/srv/routes") + kPathSeparator;
+  EXPECT_EQ(global.routefolder, routes);  // only one separator goes
   EXPECT_EQ(global.trainfolder, longPath.substr(0, kMaxPathText));
   EXPECT_EQ(global.bveexe, "bve.exe");
   EXPECT_EQ(global.trackquality, 1);
@@ -121,8 +122,8 @@ TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   EXPECT_EQ(global.sigdistances, 1);
   EXPECT_EQ(global.starttime, 3600);
   EXPECT_EQ(sigsys.name, "A very long sys");
-  EXPECT_EQ(global.currentfolder, "/srv/routes/");
-  EXPECT_EQ(global.tempcsv, "/srv/routes/kvxtemp.csv");
+  EXPECT_EQ(global.currentfolder, routes);
+  EXPECT_EQ(global.tempcsv, routes + "kvxtemp.csv");
 }
 
 TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {

@@ -143,7 +143,6 @@ TEST(TextTest, NumberConversionsReadAsTheCLibraryDoes) {
                          "7.",
                          ".",
                          "-",
-                         "-.",
                          "1e400",
                          "-1e400",
                          "1e-400",
@@ -182,6 +181,10 @@ TEST(TextTest, NumberConversionsReadAsTheCLibraryDoes) {
                                              : static_cast<int>(wide);
     EXPECT_EQ(TextToInt(text), expectedInt) << text;
   }
+  // No number at all reads as +0, as the C standard has it (MinGW's strtod gives -0 here).
+  EXPECT_EQ(TextToDouble("-."), 0.0);
+  EXPECT_FALSE(std::signbit(TextToDouble("-.")));
+  EXPECT_EQ(TextToInt("-."), 0);
 }
 
 TEST(TextTest, FormatIntAndFormatFloatWriteWhatPrintfWrites) {

@@ -14,6 +14,7 @@
 #include "directives/expansion_limits.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/random.h"
 
 namespace korvex {
@@ -172,7 +173,7 @@ TEST_F(PrePassTest, ErrorsStopThePass) {
   };
   const Case cases[] = {
       {"a#include<missing.csv>b", "a",
-       "Error: #include command, file not found.\n\n" + work.path() + "/missing.csv"},
+       "Error: #include command, file not found.\n\n" + JoinPath(work.path(), "missing.csv")},
       {"a#macro<m>#definemacro<m>x#endmacro<>", "a",
        "Error: #macro command, macro with such name doesn't exist.\n\nm"},
       {"a#definemacro<" + name31 + ">x#endmacro<>", "a",
@@ -228,7 +229,7 @@ TEST_F(PrePassTest, SimulatorsOwnIncludeAndConditionsAreReportedOncePerRun) {
   EXPECT_EQ(out,
             "$Include(a.csv)\r\n$include (b.csv)\r\n$If(1)x$Else()y$EndIf()\r\n$iffy $else $If(1)");
   ASSERT_EQ(ui.entries.size(), 2u);
-  const std::string where = "\n\n" + work.path() + "/route.csv";
+  const std::string where = "\n\n" + JoinPath(work.path(), "route.csv");
   EXPECT_EQ(ui.entries[0].caption, "Warning");
   EXPECT_EQ(ui.entries[0].text,
             "The route uses the simulator's own $Include, which Korvex does not carry out: the "

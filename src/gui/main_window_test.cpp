@@ -417,7 +417,7 @@ class MainWindowTest : public QObject {
     launcher.succeed = true;
     window->Run(kChoiceStartBve);
     QCOMPARE(launcher.launches.size(), size_t{2});
-    QCOMPARE(launcher.launches[1][1], global.tempcsv);
+    QCOMPARE(launcher.launches[1].args[1], global.tempcsv);
     QVERIFY(!window->isVisible());
   }
 

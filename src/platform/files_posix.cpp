@@ -93,12 +93,6 @@ std::string WriteTemporary(const std::string& folder, std::string_view content, 
   return name;
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t cut = path.rfind(kPathSeparator);
-  if (cut == std::string::npos) return "";
-  return cut == 0 ? std::string(1, kPathSeparator) : path.substr(0, cut);
-}
-
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -108,7 +102,7 @@ bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
 // Moves a file to another file system: copy into the target folder, sync, rename over the target,
 // then delete the source.
 bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
-  std::string fromFolder = FolderOf(from);
+  std::string fromFolder = FolderOfPath(from);
   if (access(fromFolder.empty() ? "." : fromFolder.c_str(), W_OK) != 0) return false;
   struct stat info {};
   std::string content;
@@ -119,7 +113,7 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
       return false;
     }
   }
-  std::string temporary = WriteTemporary(FolderOf(to), content, info.st_mode & 07777);
+  std::string temporary = WriteTemporary(FolderOfPath(to), content, info.st_mode & 07777);
   if (temporary.empty()) return false;
   if (rename(temporary.c_str(), to.c_str()) != 0) {
     unlink(temporary.c_str());
@@ -145,7 +139,7 @@ bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) 
 bool WriteWholeFile(const std::string& path, std::string_view content) {
   struct stat info {};
   mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
-  std::string temporary = WriteTemporary(FolderOf(path), content, mode);
+  std::string temporary = WriteTemporary(FolderOfPath(path), content, mode);
   if (temporary.empty()) return false;
   if (rename(temporary.c_str(), path.c_str()) != 0) {
     unlink(temporary.c_str());

@@ -97,10 +97,11 @@ bool Spawn(std::vector<std::string> args, std::string* err) {
 
 }  // namespace
 
-bool DetachedLauncher::Launch(const std::vector<std::string>& args, ProgramKind kind,
-                              std::string* err) {
+// The command line is only the log's here: the argument list is what starts.
+bool DetachedLauncher::Launch(const LaunchCommand& command, std::string* err) {
+  const std::vector<std::string>& args = command.args;
   if (args.empty()) return Fail(ENOENT, err);
-  const char* interpreter = InterpreterName(kind);
+  const char* interpreter = InterpreterName(command.kind);
   if (interpreter == nullptr) {
     return CheckProgramFile(args[0], X_OK, err) && Spawn(args, err);
   }
@@ -111,9 +112,9 @@ bool DetachedLauncher::Launch(const std::vector<std::string>& args, ProgramKind 
     if (err != nullptr) *err = std::string(interpreter) + " is not installed.";
     return false;
   }
-  std::vector<std::string> command{found};
-  command.insert(command.end(), args.begin(), args.end());
-  return Spawn(std::move(command), err);
+  std::vector<std::string> interpreted{found};
+  interpreted.insert(interpreted.end(), args.begin(), args.end());
+  return Spawn(std::move(interpreted), err);
 }
 
 }  // namespace korvex

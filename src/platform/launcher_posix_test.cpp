@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -33,6 +35,11 @@ void WaitForEveryChild() {
   }
 }
 
+// The command that starts args as kind; its command line only goes to the log here.
+LaunchCommand Command(std::vector<std::string> args, ProgramKind kind = ProgramKind::kNative) {
+  return {std::move(args), kind, ""};
+}
+
 // A stand-in interpreter called name in folder/bin: it writes its arguments, one a line, to
 // folder/name.args.
 void WriteStandIn(testing::TempWorkFolder& folder, const std::string& name) {
@@ -49,7 +56,7 @@ TEST(LauncherTest, StartsAnExecutableAndRefusesWhatCannotRunWithTheSystemsReason
 
   DetachedLauncher launcher;
   std::string err;
-  EXPECT_TRUE(launcher.Launch({script, "route.csv"}, ProgramKind::kNative, &err));
+  EXPECT_TRUE(launcher.Launch(Command({script, "route.csv"}), &err));
   WaitForEveryChild();
   EXPECT_EQ(folder.Read("sim.args"), "route.csv\n");
 
@@ -63,10 +70,10 @@ TEST(LauncherTest, StartsAnExecutableAndRefusesWhatCannotRunWithTheSystemsReason
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
     err.clear();
-    EXPECT_FALSE(launcher.Launch({c.program}, ProgramKind::kNative, &err));
+    EXPECT_FALSE(launcher.Launch(Command({c.program}), &err));
     EXPECT_EQ(err, c.reason);
   }
-  EXPECT_FALSE(launcher.Launch({}, ProgramKind::kNative, nullptr));
+  EXPECT_FALSE(launcher.Launch({}, nullptr));
 }
 
 TEST(LauncherTest, WindowsAndDotNetProgramsRunThroughTheirInterpreter) {
@@ -80,14 +87,17 @@ TEST(LauncherTest, WindowsAndDotNetProgramsRunThroughTheirInterpreter) {
 
   DetachedLauncher launcher;
   std::string err;
-  EXPECT_TRUE(launcher.Launch({bve, "/r/kvxtemp.csv", "/d=58302697"}, ProgramKind::kWindows, &err));
-  EXPECT_TRUE(launcher.Launch({openbve, "/route=/r/kvxtemp.csv", "/train=/t/Sprinter"},
-                              ProgramKind::kDotNet, &err));
+  EXPECT_TRUE(launcher.Launch(
+      Command({bve, "/r/kvxtemp.csv", "/d=58302697"}, ProgramKind::kWindows), &err));
+  EXPECT_TRUE(launcher.Launch(
+      Command({openbve, "/route=/r/kvxtemp.csv", "/train=/t/Sprinter"}, ProgramKind::kDotNet),
+      &err));
   WaitForEveryChild();
   EXPECT_EQ(folder.Read("wine.args"), bve + "\n/r/kvxtemp.csv\n/d=58302697\n");
   EXPECT_EQ(folder.Read("mono.args"), openbve + "\n/route=/r/kvxtemp.csv\n/train=/t/Sprinter\n");
 
-  EXPECT_FALSE(launcher.Launch({folder.path() + "/sim/gone.exe"}, ProgramKind::kWindows, &err));
+  EXPECT_FALSE(
+      launcher.Launch(Command({folder.path() + "/sim/gone.exe"}, ProgramKind::kWindows), &err));
   EXPECT_EQ(err, "No such file or directory");
 }
 
@@ -99,9 +109,9 @@ TEST(LauncherTest, AMissingInterpreterIsNamed) {
 
   DetachedLauncher launcher;
   std::string err;
-  EXPECT_FALSE(launcher.Launch({bve}, ProgramKind::kWindows, &err));
+  EXPECT_FALSE(launcher.Launch(Command({bve}, ProgramKind::kWindows), &err));
   EXPECT_EQ(err, "wine is not installed.");
-  EXPECT_FALSE(launcher.Launch({bve}, ProgramKind::kDotNet, &err));
+  EXPECT_FALSE(launcher.Launch(Command({bve}, ProgramKind::kDotNet), &err));
   EXPECT_EQ(err, "mono is not installed.");
 }
 

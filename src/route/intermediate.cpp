@@ -134,6 +134,13 @@ void WriteCommand(BufferedFile* file, int id, const std::string* text) {
   out.Put("\r\n");
 }
 
+void WriteLineFields(BufferedFile* file, int id, std::initializer_list<std::string_view> fields) {
+  GatheredWriter out(file);
+  out.Put(static_cast<char>(id + kCommandByteOffset));
+  for (std::string_view field : fields) WriteField(out, field);
+  out.Put("\r\n");
+}
+
 void WriteParameters(BufferedFile* file, std::string& text) {
   if (text.empty()) return;
   Trim(text);

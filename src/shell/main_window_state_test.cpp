@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "platform/launcher.h"
+#include "platform/paths.h"
 #include "platform/progress_sink.h"
 #include "platform/user_interface.h"
 #include "shell/processing_run.h"
@@ -108,7 +109,7 @@ TEST_F(MainWindowStateTest, SelectionsGoIntoTheSettings) {
 
   ListRefill refill = state.SelectRoute("  (sub)");
   ASSERT_TRUE(refill.routes.filled);
-  EXPECT_EQ(refill.routes.label, global.routefolder + "/sub");
+  EXPECT_EQ(refill.routes.label, JoinPath(global.routefolder, "sub"));
   std::vector<std::string> entries = refill.routes.entries;  // in folder order
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"  (..)", "inner.csv"}));

@@ -41,8 +41,8 @@ bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher) {
   bool read = Route2Intermediate(route, progress, CleanIntFile) != 0;
   RemoveFile(global.tempcsv);
   if (!read) return false;
-  bool written = choice == kChoiceTechChart ? Intermediate2Tech(progress)
-                                            : Intermediate2Route(progress);
+  bool written =
+      choice == kChoiceTechChart ? Intermediate2Tech(progress) : Intermediate2Route(progress);
   if (!written || choice != kChoiceStartBve) return written;
   return LaunchSimulator(launcher);
 }

@@ -1,5 +1,7 @@
 #include "shell/simulator_launch.h"
 
+#include <string>
+
 #include "core/diagnostics.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -13,13 +15,9 @@ namespace {
 constexpr const char* kOpenBveName = "openbve.exe";
 constexpr const char* kWindowsProgramExtension = ".exe";
 
-// The executable's own name, in lower case: bveexe may name it in a folder below bvefolder.
-std::string ProgramName(const std::string& executable) {
-  const size_t separator = executable.find_last_of(kPathSeparator);
-  return AsciiLower(separator == std::string::npos ? executable : executable.substr(separator + 1));
-}
-
-ProgramKind KindOfProgram(const std::string& name) {
+// bveexe may name the executable in a folder below bvefolder: its own name decides.
+ProgramKind KindOfProgram(const std::string& executable) {
+  const std::string name = AsciiLower(NameOfPath(executable));
   const std::string extension(kWindowsProgramExtension);
   if (name.size() < extension.size() ||
       name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
@@ -28,27 +26,32 @@ ProgramKind KindOfProgram(const std::string& name) {
   return name == kOpenBveName ? ProgramKind::kDotNet : ProgramKind::kWindows;
 }
 
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
 // The argument and its share of the command line.
-void AddArgument(SimulatorCommand& command, const std::string& argument, const std::string& shown) {
+void AddArgument(LaunchCommand& command, const std::string& argument, const std::string& shown) {
   command.args.push_back(argument);
   command.commandLine += " " + shown;
 }
 
 }  // namespace
 
-SimulatorCommand MakeSimulatorCommand() {
-  SimulatorCommand command;
+LaunchCommand MakeSimulatorCommand() {
+  LaunchCommand command;
   const std::string executable = JoinPath(global.bvefolder, global.bveexe);
   command.args.push_back(executable);
-  command.commandLine = executable;
-  command.kind = KindOfProgram(ProgramName(executable));
+  command.kind = KindOfProgram(executable);
   if (command.kind == ProgramKind::kDotNet) {
     const std::string train = JoinPath(global.trainfolder, global.trainname);
-    AddArgument(command, "/route=" + global.tempcsv, "/route=\"" + global.tempcsv + "\"");
-    AddArgument(command, "/train=" + train, "/train=\"" + train + "\"");
+    command.commandLine = Quoted(executable);
+    AddArgument(command, "/route=" + global.tempcsv, "/route=" + Quoted(global.tempcsv));
+    AddArgument(command, "/train=" + train, "/train=" + Quoted(train));
     return command;
   }
-  AddArgument(command, global.tempcsv, "\"" + global.tempcsv + "\"");
+  command.commandLine = executable;
+  AddArgument(command, global.tempcsv, Quoted(global.tempcsv));
   if (global.devmode != 0) {
     // The developer identifier that every output route carries.
     const std::string developer = std::string("/d=") + kRouteDeveloperId;
@@ -58,10 +61,10 @@ SimulatorCommand MakeSimulatorCommand() {
 }
 
 bool LaunchSimulator(Launcher* launcher) {
-  const SimulatorCommand command = MakeSimulatorCommand();
+  const LaunchCommand command = MakeSimulatorCommand();
   log(command.commandLine);
   std::string reason;
-  if (launcher->Launch(command.args, command.kind, &reason)) return true;
+  if (launcher->Launch(command, &reason)) return true;
   ErrorMessage("Could not start the simulator:", command.args[0] + "\n" + reason);
   return false;
 }

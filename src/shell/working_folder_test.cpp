@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -14,7 +15,7 @@ TEST(WorkingFolderTest, CurrentFolderWithAConfigurationElseTheDataFolder) {
   const std::string without = folder.path();
 
   EXPECT_EQ(DesktopWorkingFolder(with, "/data"), with);
-  EXPECT_EQ(DesktopWorkingFolder(without, "/data"), "/data/korvex");
+  EXPECT_EQ(DesktopWorkingFolder(without, "/data"), JoinPath("/data", "korvex"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "signals/signals_test_fixture.h"
 
 namespace korvex {
@@ -57,7 +58,7 @@ class BitmapSwapTest : public SignalsTest {
   Files Snapshot() const {
     Files files;
     for (const auto& entry : fs::recursive_directory_iterator(work.path())) {
-      std::string name = fs::relative(entry.path(), work.path()).string();
+      std::string name = fs::relative(entry.path(), work.path()).generic_string();
       if (entry.is_regular_file() && name != "log.txt") files[name] = work.Read(name);
     }
     return files;
@@ -189,10 +190,11 @@ TEST_F(BitmapSwapTest, ABitmapThatCannotBePutBackIsKeptAsTheTemporaryFile) {
   EXPECT_EQ(contents, expected);  // nothing lost
   EXPECT_EQ(work.Read(kTempSwapFile), "custom relay");
   EXPECT_EQ(work.Read("bve/relay.bmp"), "default relay");
-  EXPECT_EQ(ui.entries.back().text,
-            "A signal bitmap could not be put back after a failed exchange. It is kept as "
-            "\"tempswap.bmp\" in the working folder; move it back by hand before the next run:\n\n"
-            "Sys/relay.bmp");
+  EXPECT_EQ(
+      ui.entries.back().text,
+      "A signal bitmap could not be put back after a failed exchange. It is kept as "
+      "\"tempswap.bmp\" in the working folder; move it back by hand before the next run:\n\n" +
+          JoinPath("Sys", "relay.bmp"));
 }
 
 TEST_F(BitmapSwapTest, AnIncompleteRestoreIsKeptAndBlocksTheNextEngagement) {

@@ -19,10 +19,12 @@ using ids::kPathRecord;
 using ids::kPosition;
 using ids::kRouteComment;
 using ids::kRouteDeveloperId;
+using ids::kRouteSection;
 using ids::kSignalDistanceRecord;
 using ids::kStationLegRecord;
 using ids::kStructureRail;
 using ids::kTextureSection;
+using ids::kTrackCurve;
 using ids::kTrackPrefix;
 using ids::kTrackRail;
 using ids::kTrackRailEnd;
@@ -32,6 +34,7 @@ using ids::kTrackSig;
 using ids::kTrackSignal;
 using ids::kTrackSta;
 
+using testing::Carried;
 using testing::Line;
 using testing::MetaRecord;
 using Lines = std::vector<Line>;
@@ -65,10 +68,25 @@ const CleaningCase kCleaningCases[] = {
       {kPosition, "100"}, {kPosition, "100"}, {kStructureRail, "b"}},
      {{kTrackSection}, {kPosition, "0"}, {kStructureRail, "a"}, {kPosition, "100"},
       {kStructureRail, "b"}}},
-    {"CommentsAndDeveloperIdsAreDropped",
+    {"DeveloperIdsAreDroppedAndCommentsKept",
      {{kTrackSection}, {kPosition, "0"}, {kRouteComment, "note"}, {kRouteDeveloperId, "58302697"},
       {kStructureRail, "a"}},
-     {{kTrackSection}, {kPosition, "0"}, {kStructureRail, "a"}}},
+     {{kTrackSection}, {kPosition, "0"}, {kRouteComment, "note"}, {kStructureRail, "a"}}},
+    {"CarriedStatementsStandInTheirNamespace",
+     {{kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Buffer"),
+      Carried("route", "0", ".Elevation 234"), Carried("", "0", "Options.ObjectVisibility 1"),
+      {kTrackCurve, "500"}},
+     {{kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Buffer"), {kRouteSection},
+      Carried("route", "0", ".Elevation 234"), Carried("", "0", "Options.ObjectVisibility 1"),
+      {kTrackSection}, {kTrackCurve, "500"}}},
+    {"AWithHeaderOpensANamespaceTheTableDoesNotKnow",
+     {{kTrackSection}, {kPosition, "0"}, Carried("", "0", "With Options"),
+      Carried("options", "0", ".UnitOfLength 1"), {kTrackPrefix}, {kTrackCurve, "500"},
+      Carried("options", "0", ".BlockLength 25"), {kPosition, "100"}},
+     {{kTrackSection}, {kPosition, "0"}, Carried("", "0", "With Options"),
+      Carried("options", "0", ".UnitOfLength 1"), {kTrackSection}, {kTrackCurve, "500"},
+      Carried("", "0", "With options"), Carried("options", "0", ".BlockLength 25"),
+      {kPosition, "100"}}},
     {"CountedSignalsCarryTheDistanceToTheNext",
      {{kTrackSection}, {kPosition, "100"}, {kTrackSignal, "3;0;-3;0"}, {kPosition, "250"},
       {kTrackSig, "2;0;3;0"}, {kPosition, "400"}, {kTrackSignal, "3;0;0;-1"}, {kPosition, "600"},

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/stack.h"
 #include "platform/files.h"
+#include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
@@ -55,6 +56,19 @@ void ReadMetaRecord(RunState& s, Stack& params) {
   }
 }
 
+// A statement the command table does not know goes out as the route wrote it: a Track command
+// after the others of its line, anything else on a line of its own. No option acts on it.
+void WriteCarriedCommand(RunState& s, Stack& params) {
+  std::string ns;
+  std::string text;
+  params.PopString(ns, true, -1);
+  params.Pop(true);  // the position, which the line's place gives
+  params.PopString(text, true, -1);
+  if (ns != SectionNamespace(ids::kTrackSection)) s.output->putstring("\r\n");
+  s.output->putstring(text);
+  s.output->putchar(',');
+}
+
 void HandlePosition(RunState& s, Stack& params) {
   s.prevpos = s.pos;
   if (s.pendingpos == -1) {
@@ -75,8 +89,8 @@ bool HandleLine(RunState& s, int id, Stack& params) {
     case ids::kMetaRecord:
       ReadMetaRecord(s, params);
       return false;
-    case ids::kUntemplated:
-      // No output template: such a line takes part in the steps but writes nothing.
+    case ids::kCarried:
+      WriteCarriedCommand(s, params);
       return false;
     case ids::kPosition:
       HandlePosition(s, params);

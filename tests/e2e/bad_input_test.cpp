@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
@@ -32,7 +33,7 @@ using Snapshot = std::map<std::string, std::string>;
 Snapshot Take(const std::string& root) {
   Snapshot snapshot;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    std::string name = fs::relative(entry.path(), root).string();
+    std::string name = fs::relative(entry.path(), root).generic_string();
     if (entry.is_symlink()) {
       snapshot[name] = "link to " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
@@ -64,8 +65,15 @@ struct BadInputCase {
 
 constexpr const char* kOutput = "out/kvxtemp.csv";
 
+// A path as korvex-cli writes it: "/" between folders is this system's separator.
+std::string Native(std::string path) {
+  std::replace(path.begin(), path.end(), '/', kPathSeparator);
+  return path;
+}
+
+// detail is a path, written with "/".
 std::string Error(const std::string& message, const std::string& detail) {
-  return "Error: " + message + "\n\n" + detail + "\n";
+  return "Error: " + message + "\n\n" + Native(detail) + "\n";
 }
 
 const std::string kPreprocessingFailed =
@@ -98,9 +106,7 @@ void InstallSignalSystem(const TempWorkFolder& folder, bool engaged) {
   Write(folder, "kvx10_2.cfg",
         "bve\r\nout\r\ntrain\r\nsim.sh\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\n"
         "BVE Default");
-  Write(folder, "bve/sim.sh", "#!/bin/sh\nexit 0\n");
-  fs::permissions(fs::path(folder.path()) / "bve/sim.sh", fs::perms::owner_exec,
-                  fs::perm_options::add);
+  testing::InstallStandInSimulator(folder, "bve/sim.sh");
   // "\247" is the byte 0xA7 that marks a placeholder (signal, number, separator, label, comma).
   Write(folder, "Lights/sigsys.txt",
         "Test Lights\r\nA system for the test.\r\n#end#\r\n"
@@ -132,13 +138,6 @@ std::vector<BadInputCase> Cases() {
        {"route/dir.csv"},
        1,
        Error("Could not read the route:", "route/dir.csv")},
-      {"unreadable route (a link to nothing)",
-       [](const TempWorkFolder& f) {
-         fs::create_symlink("nowhere.csv", fs::path(f.path()) / "route/gone.csv");
-       },
-       {"route/gone.csv"},
-       1,
-       Error("Could not read the route:", "route/gone.csv")},
       {"empty route",
        [](const TempWorkFolder& f) { Write(f, "route/empty.csv", ""); },
        {"route/empty.csv"},
@@ -356,47 +355,67 @@ std::string WithFolder(std::string text, const std::string& folder) {
   return text;
 }
 
-TEST(BadInput, EveryRunEndsWithItsMessageAndTouchesNothingElse) {
-  for (const BadInputCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    TempWorkFolder folder;
-    fs::create_directories(fs::path(folder.path()) / "route");
-    fs::create_directories(fs::path(folder.path()) / "out");
-    if (c.setup) c.setup(folder);
-    Snapshot before = Take(folder.path());
+// Runs korvex-cli on the case's input in a fresh working folder and checks what it leaves.
+void CheckBadInput(const BadInputCase& c) {
+  SCOPED_TRACE(c.name);
+  TempWorkFolder folder;
+  fs::create_directories(fs::path(folder.path()) / "route");
+  fs::create_directories(fs::path(folder.path()) / "out");
+  if (c.setup) c.setup(folder);
+  Snapshot before = Take(folder.path());
 
-    std::vector<std::string> args = {"--quiet", "--seed", "1", "--train", "T"};
-    if (std::find(c.args.begin(), c.args.end(), "--route-folder") == c.args.end()) {
-      args.insert(args.end(), {"--route-folder", "out"});
-    }
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    CliResult r = BoundedRunCli(args, kCpuSecondsPerRun);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.err, WithFolder(c.err, folder.path()));
-
-    Snapshot after = Take(folder.path());
-    for (const std::string& name : c.produced) {
-      EXPECT_EQ(after.count(name), 1u) << name << " was not written";
-      before.erase(name);
-      after.erase(name);
-    }
-    for (const auto& [name, content] : c.changed) {
-      if (content) {
-        before[name] = *content;
-      } else {
-        before.erase(name);
-      }
-    }
-    before.erase(kLog);
-    after.erase(kLog);
-    EXPECT_EQ(after, before) << "files other than the run's own outputs changed";
-
-    std::string output = folder.Read(kOutput);
-    for (const std::string& text : c.outputHas)
-      EXPECT_NE(output.find(text), std::string::npos) << text;
-    for (const std::string& text : c.outputLacks)
-      EXPECT_EQ(output.find(text), std::string::npos) << text;
+  std::vector<std::string> args = {"--quiet", "--seed", "1", "--train", "T"};
+  if (std::find(c.args.begin(), c.args.end(), "--route-folder") == c.args.end()) {
+    args.insert(args.end(), {"--route-folder", "out"});
   }
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  CliResult r = BoundedRunCli(args, kCpuSecondsPerRun);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.err, WithFolder(c.err, folder.path()));
+
+  Snapshot after = Take(folder.path());
+  for (const std::string& name : c.produced) {
+    EXPECT_EQ(after.count(name), 1u) << name << " was not written";
+    before.erase(name);
+    after.erase(name);
+  }
+  for (const auto& [name, content] : c.changed) {
+    if (content) {
+      before[name] = *content;
+    } else {
+      before.erase(name);
+    }
+  }
+  before.erase(kLog);
+  after.erase(kLog);
+  EXPECT_EQ(after, before) << "files other than the run's own outputs changed";
+
+  std::string output = folder.Read(kOutput);
+  for (const std::string& text : c.outputHas)
+    EXPECT_NE(output.find(text), std::string::npos) << text;
+  for (const std::string& text : c.outputLacks)
+    EXPECT_EQ(output.find(text), std::string::npos) << text;
+}
+
+TEST(BadInput, EveryRunEndsWithItsMessageAndTouchesNothingElse) {
+  for (const BadInputCase& c : Cases()) CheckBadInput(c);
+}
+
+TEST(BadInput, ALinkToNothingIsReportedAsUnreadable) {
+  {
+    TempWorkFolder probe;
+    std::error_code error;
+    fs::create_symlink("nowhere.csv", "probe.csv", error);
+    if (error)
+      GTEST_SKIP() << "no symbolic links on this system (Wine has none): " << error.message();
+  }
+  CheckBadInput({"unreadable route (a link to nothing)",
+                 [](const TempWorkFolder& f) {
+                   fs::create_symlink("nowhere.csv", fs::path(f.path()) / "route/gone.csv");
+                 },
+                 {"route/gone.csv"},
+                 1,
+                 Error("Could not read the route:", "route/gone.csv")});
 }
 
 TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
@@ -404,7 +423,7 @@ TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   std::string route = folder.Write("route/locked.csv", kGoodRoute);
   fs::permissions(route, fs::perms::none);
   if (access(route.c_str(), R_OK) == 0) {
-    GTEST_SKIP() << "the file stays readable for this user (root)";
+    GTEST_SKIP() << "the file stays readable for this user (root, or anyone on Windows)";
   }
   CliResult r =
       BoundedRunCli({"--quiet", "--train", "T", "--route-folder", ".", route}, kCpuSecondsPerRun);

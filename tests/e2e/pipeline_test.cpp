@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PipelineCase{{}, "line.csv", "out", "line.csv.expected"},
         PipelineCase{{}, "line.rw", "out", "line.rw.expected"},
+        PipelineCase{{}, "statements.csv", "out", "statements.csv.expected"},
+        PipelineCase{{}, "statements.rw", "out", "statements.rw.expected"},
         PipelineCase{{"--answer", "yes"}, "line.kvf", "out", "line.kvf.expected"},
         PipelineCase{{"--answer", "no", "--expand"}, "line.kvf", "stdout",
                      "line.kvf.expand.expected"},

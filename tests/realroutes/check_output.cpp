@@ -3,7 +3,8 @@
 //   korvex_check_output [--any-order] [--may-drop ID,ID...] KVX_TMP OUTPUT_ROUTE
 //
 // Every command line of KVX_TMP other than a meta record or a section line must appear in
-// OUTPUT_ROUTE, expanded by its output template, in the order of the intermediate file. A track
+// OUTPUT_ROUTE, expanded by its output template (a carried statement as its text), in the order
+// of the intermediate file. A track
 // position is looked for as the whole number the route writer writes; any other command within
 // the stretch of output that its position owns, either exactly as its template expands it or, as
 // the writer fills in defaults and rewrites numbers, at least by its template's keyword (".rail ",
@@ -23,6 +24,7 @@
 #include "core/buffered_file.h"
 #include "core/stack.h"
 #include "platform/files.h"
+#include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
@@ -70,6 +72,10 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
     int id = ids::LineId(line);
     // Section headers and a single command's namespace prefix.
     bool section = id >= ids::kFirstSection && id <= ids::kLastPrefix;
+    if (id == ids::kCarried) {
+      expected.push_back({number, id, ReadCarried(line).text, ""});
+      continue;
+    }
     if (id < ids::kPosition || id >= kCommandCount || section) continue;
     Stack params;
     GetParameters(line, &params);

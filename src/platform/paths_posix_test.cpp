@@ -28,6 +28,22 @@ TEST(PathsTest, ParentFolderNeverPassesTheRoot) {
   for (const Case& c : cases) EXPECT_EQ(ParentFolder(c.path), c.parent) << c.path;
 }
 
+TEST(PathsTest, FolderAndNameOfAPath) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } cases[] = {
+      {"/a/b/c.csv", "/a/b", "c.csv"},     {"/c.csv", "/", "c.csv"},
+      {"routes/c.csv", "routes", "c.csv"}, {"c.csv", "", "c.csv"},
+      {"a\\b.csv", "", "a\\b.csv"},  // a backslash is part of a name here
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
+    EXPECT_EQ(NameOfPath(c.path), c.name) << c.path;
+  }
+}
+
 TEST(PathsTest, RouteTextToPathReadsBackslashesAsSeparators) {
   EXPECT_EQ(RouteTextToPath("objects\\rail\\r1.b3d"), "objects/rail/r1.b3d");
   EXPECT_EQ(RouteTextToPath("plain.csv"), "plain.csv");
