@@ -217,13 +217,14 @@ TEST_F(MainWindowStateTest, TheLabelShowsWhereARunsOutputWentUntilTheNextAction)
 
   state.Run(kChoiceProcessOnly, nullptr);
   EXPECT_TRUE(state.ShowsResult());
-  EXPECT_EQ(state.Label(), "Route written to " + global.tempcsv);
+  EXPECT_EQ(state.Label(),
+            "Route written to " + JoinPath(JoinPath(work.path(), "routes"), "kvxtemp.csv"));
   EXPECT_EQ(state.OfferChart(), "");  // only a chart is offered
   state.EndResult();
   EXPECT_EQ(state.Label(), global.routefolder);
   EXPECT_TRUE(ui.entries.empty());
 
-  const std::string chart = work.path() + "/chart.html";
+  const std::string chart = JoinPath(work.path(), "chart.html");
   ui.answers = {false, true};
   state.Run(kChoiceTechChart, nullptr);
   EXPECT_EQ(state.Label(), "Chart written to " + chart);
@@ -238,11 +239,11 @@ TEST_F(MainWindowStateTest, TheLabelShowsWhereARunsOutputWentUntilTheNextAction)
 
   // Navigation shows the new folder; a run that wrote nothing has no result to show.
   state.SelectRoute("  (sub)");
-  EXPECT_EQ(state.Label(), global.routefolder + "/sub");
+  EXPECT_EQ(state.Label(), JoinPath(global.routefolder, "sub"));
   global.routefile = "missing.csv";
   state.Run(kChoiceTechChart, nullptr);
   EXPECT_FALSE(state.ShowsResult());
-  EXPECT_EQ(state.Label(), global.routefolder + "/sub");
+  EXPECT_EQ(state.Label(), JoinPath(global.routefolder, "sub"));
   EXPECT_EQ(state.OfferChart(), "");
 }
 
