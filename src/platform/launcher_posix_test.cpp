@@ -4,29 +4,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
 namespace {
-
-// PATH is folder alone while one lives.
-class SearchPathForTesting {
- public:
-  explicit SearchPathForTesting(const std::string& folder) {
-    const char* previous = std::getenv("PATH");
-    if (previous != nullptr) previous_ = previous;
-    setenv("PATH", folder.c_str(), 1);
-  }
-  ~SearchPathForTesting() { setenv("PATH", previous_.c_str(), 1); }
-
- private:
-  std::string previous_;
-};
 
 // The launcher does not wait for what it starts; a test that looks at what a program did waits
 // for every child of the test to end.
@@ -83,7 +69,8 @@ TEST(LauncherTest, WindowsAndDotNetProgramsRunThroughTheirInterpreter) {
   // A Windows program need not be executable here; the interpreter reads it.
   std::string bve = folder.Write("sim/bve.exe", "MZ");
   std::string openbve = folder.Write("sim/OpenBve.exe", "MZ");
-  SearchPathForTesting path(folder.path() + "/bin");
+  const std::string bin = folder.path() + "/bin";
+  testing::ScopedEnvironment path("PATH", bin.c_str());
 
   DetachedLauncher launcher;
   std::string err;
@@ -105,7 +92,8 @@ TEST(LauncherTest, AMissingInterpreterIsNamed) {
   testing::TempWorkFolder folder;
   std::string bve = folder.Write("sim/bve.exe", "MZ");
   folder.Write("bin/wine", "not executable\n");
-  SearchPathForTesting path(folder.path() + "/bin:" + folder.path() + "/none");
+  const std::string search = folder.path() + "/bin:" + folder.path() + "/none";
+  testing::ScopedEnvironment path("PATH", search.c_str());
 
   DetachedLauncher launcher;
   std::string err;
