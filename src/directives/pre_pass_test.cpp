@@ -316,7 +316,8 @@ TEST_F(PrePassTest, TheSimulatorsConditionsKeepThePartTaken) {
 TEST_F(PrePassTest, FaultsOfTheSimulatorsDirectivesNameTheFileAndLine) {
   const std::string self = work.Write("self.csv", "s\r\n$Include(self.csv)");
   const std::string loop = work.Write("loop.csv", "l\r\n$Include(self.csv)");
-  const std::string route = work.path() + "/route.csv";
+  const std::string route = JoinPath(work.path(), "route.csv");
+  const std::string missing = JoinPath(work.path(), "missing.csv");
   struct Case {
     std::string in;
     std::string out;
@@ -325,11 +326,9 @@ TEST_F(PrePassTest, FaultsOfTheSimulatorsDirectivesNameTheFileAndLine) {
   };
   const Case cases[] = {
       {"a\r\n$Include(missing.csv)\r\nb", "a\r\nb",
-       "Error: $Include command, file not found.\n\n" + work.path() +
-           "/missing.csv, named in line 2 of " + route},
+       "Error: $Include command, file not found.\n\n" + missing + ", named in line 2 of " + route},
       {"$Include(self.csv;1;missing.csv), b", ", b",
-       "Error: $Include command, file not found.\n\n" + work.path() +
-           "/missing.csv, named in line 1 of " + route},
+       "Error: $Include command, file not found.\n\n" + missing + ", named in line 1 of " + route},
       {"a\r\n$Include(loop.csv), b", "a\r\nl\r\ns\r\n, b",
        "Error: $Include command, the file includes itself, or files include each other.\n\n" +
            self + ", named in line 2 of " + self},
