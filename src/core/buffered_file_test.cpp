@@ -173,6 +173,16 @@ TEST(BufferedFileTest, RemovecharsClosesUpOnce) {
   EXPECT_EQ(file.getpos(), 2);
 }
 
+TEST(BufferedFileTest, ABufferAsWrittenKeepsBlankLinesAndTabs) {
+  BufferedFile file(64, BufferedFile::Growth::kFixed, BufferedFile::LineBreaks::kAsWritten);
+  file.putstring("ab\r\n\r\n\tc\r\n\t\t");
+  file.putchar('\r');
+  EXPECT_EQ(file.text(), "ab\r\n\r\n\tc\r\n\t\t\r");
+  BufferedFile small(4, BufferedFile::Growth::kFixed, BufferedFile::LineBreaks::kAsWritten);
+  small.putstring("\r\n\r\nmore");  // a fixed buffer still takes only what fits
+  EXPECT_EQ(small.text(), "\r\n\r\n");
+}
+
 TEST(BufferedFileTest, PutcharDropsBlankLinesAndTabsAfterALineEnd) {
   BufferedFile file(64);
   file.putstring("ab\r\n\r\n\tc\r\n\t\t");

@@ -337,8 +337,10 @@ class Pass {
 PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run,
                    const std::string& name, const std::string& path) {
   log("PreProcessRoute started");
+  // The route's text is copied as it stands, blank lines and leading tabs too.
   auto output = std::make_unique<BufferedFile>(PipelineBufferSizeFor(file->size()),
-                                               BufferedFile::Growth::kGrowing);
+                                               BufferedFile::Growth::kGrowing,
+                                               BufferedFile::LineBreaks::kAsWritten);
   if (!output->working()) return PassResult::kFailed;
   PassResult result =
       Pass(file.get(), output.get(), run, global.routetype != kRwRoute, name, path, progress).Run();

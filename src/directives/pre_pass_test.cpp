@@ -283,7 +283,7 @@ TEST_F(PrePassTest, TheSimulatorsConditionsKeepThePartTaken) {
       {"$If(0), a, $Else(), b, $EndIf(), c", ", b, , c"},
       {"$If(0.0), a, $EndIf(), c", ", c"},
       {"$If(-0.5), a, $EndIf(), c", ", a, , c"},
-      {"$IF (1)\r\na\r\n$ELSE()\r\nb\r\n$ENDIF()\r\nc", "\r\na\r\nc"},
+      {"$IF (1)\r\na\r\n$ELSE()\r\nb\r\n$ENDIF()\r\nc", "\r\na\r\n\r\nc"},
       {"$If($Rnd(0;1)), .FreeObj 0;4, $Else(), .FreeObj 0;5, $EndIf()", ", .FreeObj 0;4, "},
       {"$Sub(1)=0,$If($Sub(1)), a, $Else(), b, $EndIf()", ", b, "},
       {"$If($Chr(49)), a, $EndIf()", ", a, "},
@@ -325,7 +325,7 @@ TEST_F(PrePassTest, FaultsOfTheSimulatorsDirectivesNameTheFileAndLine) {
     std::string more = "";
   };
   const Case cases[] = {
-      {"a\r\n$Include(missing.csv)\r\nb", "a\r\nb",
+      {"a\r\n$Include(missing.csv)\r\nb", "a\r\n\r\nb",
        "Error: $Include command, file not found.\n\n" + missing + ", named in line 2 of " + route},
       {"$Include(self.csv;1;missing.csv), b", ", b",
        "Error: $Include command, file not found.\n\n" + missing + ", named in line 1 of " + route},
@@ -334,7 +334,7 @@ TEST_F(PrePassTest, FaultsOfTheSimulatorsDirectivesNameTheFileAndLine) {
            self + ", named in line 2 of " + self},
       {"$Include(self.csv;0)", "",
        "Error: $Include command, the weight \"0\" is not a positive number.\n\nline 1 of " + route},
-      {"\r\n\r\n$If(x), a, $EndIf()", "\r\n, a, ",
+      {"\r\n\r\n$If(x), a, $EndIf()", "\r\n\r\n, a, ",
        "Error: $If command, the condition is not a number.\n\n\"x\", line 3 of " + route,
        // The $If is ignored, as the simulator ignores it.
        "Error: $EndIf command without an $If before it.\n\nline 3 of " + route},
