@@ -24,8 +24,10 @@ class CsvScan {
   CsvScan(std::string_view text, bool commentsToLineEnd, BufferedFile* out, ProgressSink* progress)
       : text_(text),
         commentsToLineEnd_(commentsToLineEnd),
-        out_(out),
+        out_(out, text),
         progress_(progress, static_cast<int>(text.size())) {}
+
+  const PositionLines& positionlines() const { return out_.positionlines(); }
 
   void Run() {
     size_t at = 0;
@@ -39,6 +41,7 @@ class CsvScan {
       }
       const bool comment = c == ';';
       const size_t end = comment && commentsToLineEnd_ ? LineEnd(at) : StatementEnd(at);
+      out_.At(at);
       if (!comment) ReadStatement(Trimmed(text_.substr(at, end - at)));
       at = end;
       progress_.Update(static_cast<int>(at));
@@ -153,9 +156,11 @@ class CsvScan {
 
 }  // namespace
 
-void ScanCsvRoute(std::string_view text, bool commentsToLineEnd, BufferedFile* out,
-                  ProgressSink* progress) {
-  CsvScan(text, commentsToLineEnd, out, progress).Run();
+PositionLines ScanCsvRoute(std::string_view text, bool commentsToLineEnd, BufferedFile* out,
+                           ProgressSink* progress) {
+  CsvScan scan(text, commentsToLineEnd, out, progress);
+  scan.Run();
+  return scan.positionlines();
 }
 
 }  // namespace korvex

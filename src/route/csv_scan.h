@@ -4,6 +4,7 @@
 
 #include "core/buffered_file.h"
 #include "platform/progress_sink.h"
+#include "route/raw_form.h"
 
 namespace korvex {
 
@@ -13,8 +14,9 @@ namespace korvex {
 // to the line end). A number is a track position only as a statement of its own. A statement
 // that a command of the table matches whole, by its own name, is written as that command's line;
 // every other one is carried (route/carried_command.h), as are the statements that begin with
-// "." in a namespace the table has no section for. progress may be null.
-void ScanCsvRoute(std::string_view text, bool commentsToLineEnd, BufferedFile* out,
-                  ProgressSink* progress);
+// "." in a namespace the table has no section for. progress may be null. Returns the lines the
+// track positions came from.
+PositionLines ScanCsvRoute(std::string_view text, bool commentsToLineEnd, BufferedFile* out,
+                           ProgressSink* progress);
 
 }  // namespace korvex

@@ -1,5 +1,7 @@
 #include "route/raw_form.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "route/carried_command.h"
 #include "route/command_ids.h"
@@ -7,8 +9,20 @@
 
 namespace korvex {
 
+void RawForm::At(size_t offset) {
+  offset = std::min(offset, text_.size());
+  for (; counted_ < offset; ++counted_) {
+    // A line feed ends a line, and so does a carriage return without one after it.
+    const char c = text_[counted_];
+    if (c == '\n' || (c == '\r' && (counted_ + 1 >= text_.size() || text_[counted_ + 1] != '\n'))) {
+      ++line_;
+    }
+  }
+}
+
 void RawForm::Command(int id, const std::string* params) {
   WriteCommand(out_, id, params);
+  if (id == ids::kPosition) positionlines_.push_back(line_);
   if (id == ids::kPosition && params != nullptr) {
     position_.assign(Trimmed(*params));
   } else if (id >= ids::kFirstSection && id <= ids::kLastSection) {

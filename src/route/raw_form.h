@@ -2,17 +2,28 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/buffered_file.h"
 
 namespace korvex {
 
+// The line of the route text that each track position line of the raw form came from, in their
+// order (line 1 first): what a message about a position tells a route author.
+using PositionLines = std::vector<int>;
+
 // The raw intermediate form as the route scans write it, with what a carried statement is written
 // with: the With namespace the simulator reads the route's statements in at this point, and the
-// last track position.
+// last track position; and the lines its track positions came from.
 class RawForm {
  public:
-  explicit RawForm(BufferedFile* out) : out_(out) {}
+  // text: the route text that the scan reads.
+  RawForm(BufferedFile* out, std::string_view text) : out_(out), text_(text) {}
+
+  // The scan has come to offset of the text (offsets only grow): the lines written from here on
+  // come from its line.
+  void At(size_t offset);
+  const PositionLines& positionlines() const { return positionlines_; }
 
   // Writes a line of command id with params (null: no fields; kNoMatch writes nothing). A track
   // position becomes the position, a section header the namespace, of the lines after it.
@@ -31,6 +42,10 @@ class RawForm {
   BufferedFile* out_;
   std::string namespace_;
   std::string position_;
+  std::string_view text_;
+  size_t counted_ = 0;  // the line breaks before this offset are counted
+  int line_ = 1;
+  PositionLines positionlines_;
 };
 
 }  // namespace korvex

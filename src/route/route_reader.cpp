@@ -20,13 +20,13 @@ constexpr const char* kPreprocessingFailed =
 
 // An RW route is read in the RW syntax, a CSV route in the CSV syntax, and a directive route file
 // in the syntax the interpreter's text is in: RW when a line of it is an RW section header.
-void ScanRoute(const BufferedFile& text, int routetype, BufferedFile* out, ProgressSink* progress) {
+PositionLines ScanRoute(const BufferedFile& text, int routetype, BufferedFile* out,
+                        ProgressSink* progress) {
   const std::string_view route(text.data(), static_cast<size_t>(text.size()));
   if (routetype == kRwRoute || (routetype == kDirectiveRoute && HasRwSectionHeader(route))) {
-    ScanRwRoute(route, out, progress);
-  } else {
-    ScanCsvRoute(route, routetype == kDirectiveRoute, out, progress);
+    return ScanRwRoute(route, out, progress);
   }
+  return ScanCsvRoute(route, routetype == kDirectiveRoute, out, progress);
 }
 
 }  // namespace
@@ -61,10 +61,10 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
   auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(text->size()),
                                             BufferedFile::Growth::kGrowing);
   log("entering loop");
-  ScanRoute(*text, global.routetype, out.get(), progress);
+  const PositionLines lines = ScanRoute(*text, global.routetype, out.get(), progress);
   log("loop finished");
   text.reset();
-  if (clean != nullptr) clean(out, progress);
+  if (clean != nullptr) clean(out, progress, lines);
   if (!out) return 0;
   out->setread(false);
   if (!out->flush(kIntermediateFile)) {

@@ -5,6 +5,7 @@
 
 #include "core/buffered_file.h"
 #include "platform/progress_sink.h"
+#include "route/raw_form.h"
 
 namespace korvex {
 
@@ -12,7 +13,8 @@ namespace korvex {
 inline constexpr const char* kIntermediateFile = "kvx.tmp";
 
 // The stage that turns the raw intermediate form into the form that is saved; it replaces fs.
-using CleaningStage = void (*)(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress);
+using CleaningStage = void (*)(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
+                               const PositionLines& lines);
 
 // Reads the route at path, expands it (ExpandRoute), scans it for route commands into the raw
 // intermediate form, passes that through clean (when not null) and saves the result as

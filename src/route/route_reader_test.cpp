@@ -188,13 +188,35 @@ TEST_F(RouteReaderTest, AnIntermediateFileThatCannotBeWrittenIsReported) {
 
 TEST_F(RouteReaderTest, SavesWhatTheCleaningStageMakes) {
   global.routetype = kCsvRoute;
-  CleaningStage clean = [](std::unique_ptr<BufferedFile>& fs, ProgressSink*) {
+  CleaningStage clean = [](std::unique_ptr<BufferedFile>& fs, ProgressSink*, const PositionLines&) {
     auto cleaned = std::make_unique<BufferedFile>(64);
     cleaned->putstring(fs->text() + "cleaned");
     fs = std::move(cleaned);
   };
   EXPECT_EQ(Route2Intermediate(work.Write("route.csv", "100,"), nullptr, clean), 1);
   EXPECT_EQ(work.Read("kvx.tmp"), " #100\r\ncleaned");
+}
+
+// The cleaning stage learns the line of the route each track position stands on.
+TEST_F(RouteReaderTest, TheCleaningStageLearnsThePositionsLines) {
+  static PositionLines seen;
+  CleaningStage clean = [](std::unique_ptr<BufferedFile>&, ProgressSink*,
+                           const PositionLines& lines) { seen = lines; };
+  struct Case {
+    int routetype;
+    const char* name;
+    const char* text;
+    PositionLines lines;
+  } cases[] = {
+      {kCsvRoute, "route.csv", "With Track\r\n0,\r\n\r\n100, .Height 1,\n50\r200,", {2, 4, 5, 6}},
+      {kRwRoute, "route.rw", "About it\r\n[Railway]\r\n0\r\n\r\n100@Height(1)\r\n50", {3, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    global.routetype = c.routetype;
+    seen.clear();
+    Route2Intermediate(work.Write(c.name, c.text), nullptr, clean);
+    EXPECT_EQ(seen, c.lines) << c.text;
+  }
 }
 
 TEST_F(RouteReaderTest, AFailedDirectiveIsReportedAndTheRouteStillRead) {

@@ -61,13 +61,16 @@ class Lines {
 class RwScan {
  public:
   RwScan(std::string_view text, BufferedFile* out, ProgressSink* progress)
-      : text_(text), out_(out), progress_(progress, static_cast<int>(text.size())) {}
+      : text_(text), out_(out, text), progress_(progress, static_cast<int>(text.size())) {}
+
+  const PositionLines& positionlines() const { return out_.positionlines(); }
 
   void Run() {
     Lines lines(text_);
     ReadDescription(lines);
     std::string_view line;
-    while (lines.Next(line)) {
+    for (size_t at = lines.at(); lines.Next(line); at = lines.at()) {
+      out_.At(at);
       ReadLine(line);
       progress_.Update(static_cast<int>(lines.at()));
     }
@@ -219,8 +222,10 @@ class RwScan {
 
 }  // namespace
 
-void ScanRwRoute(std::string_view text, BufferedFile* out, ProgressSink* progress) {
-  RwScan(text, out, progress).Run();
+PositionLines ScanRwRoute(std::string_view text, BufferedFile* out, ProgressSink* progress) {
+  RwScan scan(text, out, progress);
+  scan.Run();
+  return scan.positionlines();
 }
 
 bool HasRwSectionHeader(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "core/buffered_file.h"
 #include "platform/progress_sink.h"
+#include "route/raw_form.h"
 
 namespace korvex {
 
@@ -19,8 +20,8 @@ namespace korvex {
 // A statement that a command of the table matches whole is written as that command's line (with
 // the RW reshaping of route/reshape.h); every other one is carried in its CSV form: "@Foo(a,b)"
 // as ".Foo a;b", "Key = Value" as ".Key Value", a header that the table does not know as a With
-// header. progress may be null.
-void ScanRwRoute(std::string_view text, BufferedFile* out, ProgressSink* progress);
+// header. progress may be null. Returns the lines the track positions came from.
+PositionLines ScanRwRoute(std::string_view text, BufferedFile* out, ProgressSink* progress);
 
 // Whether a line of text is one of the RW section headers that the command table knows
 // ([Route], [Train], [Object], [Cycle], [Railway]).

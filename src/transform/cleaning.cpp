@@ -20,6 +20,9 @@ namespace korvex {
 
 namespace {
 
+// The positions that go back which the "Wrong distance order" box lists; the log has them all.
+constexpr size_t kListedWrongOrders = 20;
+
 // Lines are read with their line end; a longer line comes in pieces.
 constexpr int kLineBufferSize = 65534;
 
@@ -56,12 +59,14 @@ bool IsCountedSignal(const std::string& line) {
 
 class IntermediateCleaner {
  public:
-  IntermediateCleaner(BufferedFile& in, BufferedFile& out, ProgressSink* progress)
-      : in(in), out(out), progress(progress, in.size()) {}
+  IntermediateCleaner(BufferedFile& in, BufferedFile& out, ProgressSink* progress,
+                      const PositionLines& lines)
+      : in(in), out(out), progress(progress, in.size()), lines(lines) {}
 
   void FirstPass();
   void BetweenPasses();
   void SecondPass();
+  void ReportWrongOrder() const;
   bool HasFoundPaths() const { return paths.Count() > 0; }
 
  private:
@@ -69,6 +74,7 @@ class IntermediateCleaner {
   void RecordStation(const std::string& line);
   void CleanLine(int id, const std::string& line);
   void CleanCarried(const std::string& line);
+  void CheckOrder(int position);
   void WriteStationLeg(int position);
   void WriteLine(const std::string& line);
   void WriteNamespace(const Namespace& ns);
@@ -94,6 +100,12 @@ class IntermediateCleaner {
   SwitchPairs pairs;
   FoundPaths paths;
   int pathindex = 0;  // the next found path not yet written
+
+  // The route's line of each position line, and how many position lines the second pass has
+  // read; the positions that went back, as the message lists them.
+  const PositionLines& lines;
+  size_t positionlines = 0;
+  std::vector<std::string> wrongorder;
 
   Namespace current;         // set by the last section header
   Namespace pending;         // the namespace of the next line written
@@ -182,11 +194,10 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
   }
   if (id == ids::kPosition) {
     const int position = LinePosition(line);
+    ++positionlines;
     if (position == previous) return;
+    CheckOrder(position);
     GetCmdParameter_privatecall(line, 1, lastposition);
-    if (global.showerrors && previous > position) {
-      ErrorMessage("Wrong distance order", Format("%d -> %d", previous, position));
-    }
     while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == position) {
       WritePathRecord(&out, paths.fp_starttrk[pathindex], paths.fp_alongtrk[pathindex]);
       ++pathindex;
@@ -212,6 +223,28 @@ void IntermediateCleaner::WriteStationLeg(int position) {
   if (duration < 0) duration += kSecondsPerDay;
   WriteStationLegRecord(&out, departure, s_pos[next], duration);
   stationindex = next;
+}
+
+// A position before the one read last: the route author finds it by the line it stands on.
+void IntermediateCleaner::CheckOrder(int position) {
+  if (!global.showerrors || previous <= position) return;
+  const size_t index = positionlines - 1;
+  const std::string where = index < lines.size() ? Format("line %d: ", lines[index]) : "";
+  wrongorder.push_back(where + Format("%d -> %d", previous, position));
+  log("Wrong distance order: " + wrongorder.back());
+}
+
+// One box for all positions that go back; a long list is cut, the log has every one.
+void IntermediateCleaner::ReportWrongOrder() const {
+  if (wrongorder.empty()) return;
+  std::string detail;
+  const size_t shown = std::min(wrongorder.size(), kListedWrongOrders);
+  for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + wrongorder[i];
+  if (shown < wrongorder.size()) {
+    detail += Format("\n... and %d more, listed in log.txt",
+                     static_cast<int>(wrongorder.size() - shown));
+  }
+  ErrorMessage("Wrong distance order", detail);
 }
 
 // A carried statement is read in its namespace; one that names its namespace itself needs none,
@@ -253,14 +286,15 @@ void IntermediateCleaner::WriteNamespace(const Namespace& ns) {
 
 }  // namespace
 
-void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress) {
+void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
+                  const PositionLines& lines) {
   log("CleanIntFile started");
   if (!fs) return;
   auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(fs->size()),
                                             BufferedFile::Growth::kGrowing);
   bool found_paths = false;
   {
-    IntermediateCleaner cleaner(*fs, *out, progress);
+    IntermediateCleaner cleaner(*fs, *out, progress, lines);
     fs->setread(true);
     fs->setpos(0, 0);
     log("entering loop");
@@ -268,6 +302,7 @@ void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress) {
     cleaner.BetweenPasses();
     cleaner.SecondPass();
     log("ending loop");
+    cleaner.ReportWrongOrder();
     found_paths = cleaner.HasFoundPaths();
   }
   for (const char* released :

@@ -4,6 +4,7 @@
 
 #include "core/buffered_file.h"
 #include "platform/progress_sink.h"
+#include "route/raw_form.h"
 
 namespace korvex {
 
@@ -15,6 +16,12 @@ namespace korvex {
 // the path pairs and the leg to the next station before a position, the distance to the next
 // counted signal before a signal. Repeated positions and developer ids are dropped.
 // progress runs from 0 to 100 in each pass; it may be null.
-void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress);
+//
+// With "Show route errors" on, the positions that go back are shown in one "Wrong distance order"
+// box, each with the line of the route it stands on (from lines: the route's line of each
+// position line of fs, in order; a position without one is shown without its line), and each is
+// also written to the log.
+void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
+                  const PositionLines& lines = {});
 
 }  // namespace korvex

@@ -42,9 +42,10 @@ using Lines = std::vector<Line>;
 
 class CleaningTest : public testing::FreshStateTest {
  protected:
-  Lines Clean(const Lines& raw, ProgressSink* progress = nullptr) {
+  Lines Clean(const Lines& raw, ProgressSink* progress = nullptr,
+              const PositionLines& positionlines = {}) {
     std::unique_ptr<BufferedFile> fs = testing::RawForm(raw);
-    CleanIntFile(fs, progress);
+    CleanIntFile(fs, progress, positionlines);
     return testing::DecodeLines(fs->text());
   }
 };
@@ -199,9 +200,35 @@ TEST_F(CleaningTest, WrongDistanceOrderOnlyWhenErrorsAreShown) {
   EXPECT_TRUE(ui.entries.empty());
 
   global.showerrors = 1;
-  EXPECT_EQ(Clean(raw), clean);
+  EXPECT_EQ(Clean(raw, nullptr, {3, 7}), clean);
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text, "Wrong distance order\n\nline 7: 100 -> 50");
+}
+
+// Every position that goes back is in one box with the line of the route it stands on (a
+// repeated position counts as a line too); a long list is cut and the log keeps them all.
+TEST_F(CleaningTest, WrongDistanceOrdersAreShownInOneBoxWithTheirLines) {
+  global.showerrors = 1;
+  Lines raw;
+  PositionLines lines;
+  for (int i = 0; i < 23; ++i) {
+    raw.push_back({kPosition, "100"});
+    raw.push_back({kPosition, "100"});
+    raw.push_back({kPosition, "50"});
+    lines.insert(lines.end(), {10 * i + 1, 10 * i + 2, 10 * i + 3});
+  }
+  Clean(raw, nullptr, lines);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  std::string expected = "Wrong distance order\n\nline 3: 100 -> 50";
+  for (int i = 1; i < 20; ++i) expected += "\nline " + std::to_string(10 * i + 3) + ": 100 -> 50";
+  EXPECT_EQ(ui.entries[0].text, expected + "\n... and 3 more, listed in log.txt");
+  const std::string log = work.Read("log.txt");
+  EXPECT_NE(log.find("Wrong distance order: line 223: 100 -> 50\n"), std::string::npos);
+  // Without the route's lines the positions alone are shown.
+  ui.entries.clear();
+  Clean({{kPosition, "100"}, {kPosition, "50"}});
+  ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].text, "Wrong distance order\n\n100 -> 50");
 }
 

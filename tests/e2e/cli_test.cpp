@@ -186,6 +186,17 @@ TEST(CliRun, TheRoutesOwnFilesAreFoundFromTheOutputsFolder) {
             "\r\nwith track\r\n0,\r\nroute.developerid 58302697");
 }
 
+// A route whose positions go back in several places: one message names each with its line.
+TEST(CliRun, PositionsThatGoBackAreListedInOneMessageWithTheirLines) {
+  TempWorkFolder folder;
+  folder.Write("line.csv",
+               "With Track\r\n0,\r\n200,\r\n100, .Height 1,\r\n300,\r\n\r\n250,\r\n");
+  testing::CliResult r = RunCli({"--quiet", "--show-errors", "--train", "T", "--route-folder",
+                                 folder.path(), "line.csv"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "Error: Wrong distance order\n\nline 4: 200 -> 100\nline 7: 300 -> 250\n");
+}
+
 TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineReason) {
   const std::vector<std::vector<std::string>> cases = {
       {"--train", "T", "--frobnicate", "a.csv"},
