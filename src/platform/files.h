@@ -6,8 +6,9 @@
 
 namespace korvex {
 
-// Reads the whole file into content. False when it is not a regular file or cannot be read.
-// content has room for spare more characters, so that they can be added without moving it.
+// Reads the whole file into content. False when it is not a regular file or cannot be read; a
+// FIFO, a device or a socket is refused without being waited on. content has room for spare more
+// characters, so that they can be added without moving it.
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare = 0);
 
 // Writes content whole or not at all: to a temporary name in the same folder, then renamed over
@@ -28,7 +29,8 @@ bool IsFolder(const std::string& path);
 // to write).
 bool CreateFolders(const std::string& path);
 
-// A regular file that can be opened for reading; a folder never counts.
+// A regular file that can be opened for reading; a folder, a FIFO, a device or a socket never
+// counts.
 bool FileIsReadable(const std::string& path);
 
 // Renames a file; across two file systems it copies, syncs, renames in the target folder and

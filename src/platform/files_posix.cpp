@@ -24,6 +24,7 @@ class Descriptor {
   ~Descriptor() {
     if (fd_ >= 0) close(fd_);
   }
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
@@ -64,6 +65,17 @@ bool ReadAll(int fd, std::string& content) {
     if (got == 0) return true;
     content.append(chunk, static_cast<size_t>(got));
   }
+}
+
+// Opens a regular file for reading, and nothing else: a FIFO, a device or a socket would block
+// the open or never end, so the name is checked first and opened without waiting, and what was
+// opened is checked again (the name may have changed in between).
+Descriptor OpenRegularFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return Descriptor(-1);
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return Descriptor(-1);
+  return fd;
 }
 
 bool Exists(const std::string& path) {
@@ -113,11 +125,8 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   struct stat info {};
   std::string content;
   {
-    Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in.ok() || fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        !ReadAll(in.get(), content)) {
-      return false;
-    }
+    Descriptor in = OpenRegularFile(from);
+    if (!in.ok() || fstat(in.get(), &info) != 0 || !ReadAll(in.get(), content)) return false;
   }
   std::string temporary = WriteTemporary(FolderOf(to), content, info.st_mode & 07777);
   if (temporary.empty()) return false;
@@ -135,9 +144,9 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) {
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor fd = OpenRegularFile(path);
   struct stat info {};
-  if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!fd.ok() || fstat(fd.get(), &info) != 0) return false;
   content.reserve(static_cast<size_t>(info.st_size) + spare);
   return ReadAll(fd.get(), content);
 }
@@ -182,9 +191,7 @@ bool CreateFolders(const std::string& path) {
 }
 
 bool FileIsReadable(const std::string& path) {
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  return fd.ok() && fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
+  return OpenRegularFile(path).ok();
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

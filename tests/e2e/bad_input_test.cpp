@@ -2,6 +2,7 @@
 // status, and no file but Korvex's own outputs is changed, lost or left behind.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,7 @@ using testing::TempWorkFolder;
 // Far more processor time than any of these runs needs, also under the sanitizers.
 constexpr unsigned kCpuSecondsPerRun = 120;
 
-// Every entry below the folder: a file's content, a link's target, or "folder".
+// Every entry below the folder: a file's content, a link's target, "folder" or "special file".
 using Snapshot = std::map<std::string, std::string>;
 
 Snapshot Take(const std::string& root) {
@@ -37,6 +38,8 @@ Snapshot Take(const std::string& root) {
       snapshot[name] = "link to " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
       snapshot[name] = "folder";
+    } else if (!entry.is_regular_file()) {
+      snapshot[name] = "special file";  // read, a FIFO would block the test
     } else {
       snapshot[name] = "file " + ReadFile(entry.path().string());
     }
@@ -74,6 +77,10 @@ const std::string kPreprocessingFailed =
 
 void Write(const TempWorkFolder& folder, const std::string& name, const std::string& content) {
   folder.Write(name, content);
+}
+
+void MakeFifo(const TempWorkFolder& folder, const std::string& name) {
+  ASSERT_EQ(mkfifo((fs::path(folder.path()) / name).c_str(), 0600), 0) << name;
 }
 
 // A short route that reads cleanly, for the cases where the route is not the bad input.
@@ -139,6 +146,28 @@ std::vector<BadInputCase> Cases() {
        {"route/gone.csv"},
        1,
        Error("Could not read the route:", "route/gone.csv")},
+      // Neither is a file to read: a FIFO without a writer would block, a device never ends.
+      {"FIFO in place of the route",
+       [](const TempWorkFolder& f) { MakeFifo(f, "route/fifo.csv"); },
+       {"route/fifo.csv"},
+       1,
+       Error("Could not read the route:", "route/fifo.csv")},
+      {"device in place of the route",
+       [](const TempWorkFolder& f) {
+         fs::create_symlink("/dev/zero", fs::path(f.path()) / "route/zero.csv");
+       },
+       {"route/zero.csv"},
+       1,
+       Error("Could not read the route:", "route/zero.csv")},
+      {"FIFO as an included file",
+       [](const TempWorkFolder& f) {
+         MakeFifo(f, "route/fifo.csv");
+         Write(f, "route/inc.csv", "With Track\r\n0,\r\n#include<fifo.csv>\r\n100, .Limit 40,\r\n");
+       },
+       {"route/inc.csv"},
+       3,
+       Error("#include command, file not found.", "route/fifo.csv") + kPreprocessingFailed,
+       outputs},
       {"empty route",
        [](const TempWorkFolder& f) { Write(f, "route/empty.csv", ""); },
        {"route/empty.csv"},
