@@ -11,8 +11,9 @@ namespace korvex {
 // characters, so that they can be added without moving it.
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare = 0);
 
-// Writes content whole or not at all: to a temporary name in the same folder, then renamed over
-// path. False (and path untouched) when that fails.
+// Writes content whole or not at all: to a temporary name in the same folder, synced, renamed over
+// path, and the folder synced, so that a kill or a power cut leaves the old content or the new.
+// False (and path untouched) when that fails.
 bool WriteWholeFile(const std::string& path, std::string_view content);
 
 // Appends text to the file, creating it. False when it cannot be opened.
@@ -32,6 +33,9 @@ bool CreateFolders(const std::string& path);
 // A regular file that can be opened for reading; a folder, a FIFO, a device or a socket never
 // counts.
 bool FileIsReadable(const std::string& path);
+
+// Whether anything (a file, a folder, a link, even a broken one) has that exact name.
+bool PathExists(const std::string& path);
 
 // Renames a file; across two file systems it copies, syncs, renames in the target folder and
 // deletes the source. False when the file could not be moved (the source is then untouched).

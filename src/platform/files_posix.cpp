@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_faults.h"
 #include "platform/paths.h"
 
 namespace korvex {
@@ -78,11 +79,6 @@ Descriptor OpenRegularFile(const std::string& path) {
   return fd;
 }
 
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0;
-}
-
 // The permissions a newly created file gets under the current file-creation mask.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -109,6 +105,13 @@ std::string FolderOf(const std::string& path) {
   size_t cut = path.rfind(kPathSeparator);
   if (cut == std::string::npos) return "";
   return cut == 0 ? std::string(1, kPathSeparator) : path.substr(0, cut);
+}
+
+// Makes the folder's entries (a file renamed into it) durable. A file system that cannot sync a
+// folder keeps what it has.
+void SyncFolder(const std::string& folder) {
+  Descriptor fd(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.ok()) fsync(fd.get());
 }
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
@@ -152,6 +155,7 @@ bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) 
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view content) {
+  if (InjectedFault(FileChange::kWrite, path)) return false;
   struct stat info {};
   mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
   std::string temporary = WriteTemporary(FolderOf(path), content, mode);
@@ -160,6 +164,7 @@ bool WriteWholeFile(const std::string& path, std::string_view content) {
     unlink(temporary.c_str());
     return false;
   }
+  SyncFolder(FolderOf(path));
   return true;
 }
 
@@ -194,19 +199,26 @@ bool FileIsReadable(const std::string& path) {
   return OpenRegularFile(path).ok();
 }
 
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
+  if (InjectedFault(FileChange::kRename, from)) return false;
   if (rename(from.c_str(), to.c_str()) == 0) return true;
   return errno == EXDEV && MoveAcrossFileSystems(from, to);
 }
 
 bool RemoveFile(const std::string& path) {
+  if (InjectedFault(FileChange::kRemove, path)) return false;
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
   return unlink(path.c_str()) == 0;
 }
 
 std::string ResolvePath(const std::string& path) {
-  if (path.empty() || Exists(path)) return path;
+  if (path.empty() || PathExists(path)) return path;
   bool absolute = path.front() == kPathSeparator;
   std::string resolved = absolute ? std::string(1, kPathSeparator) : std::string();
   size_t start = 0;
@@ -217,7 +229,7 @@ std::string ResolvePath(const std::string& path) {
     start = end + 1;
     if (segment.empty()) continue;
     std::string exact = JoinPath(resolved, segment);
-    if (!Exists(exact)) {
+    if (!PathExists(exact)) {
       // The first match in byte order, so that the choice does not depend on the listing order.
       std::vector<std::string> names = ListFolder(resolved.empty() ? "." : resolved);
       std::sort(names.begin(), names.end());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace korvex {
+
+// The changes the platform makes to files, as a fault hook sees them.
+enum class FileChange { kRename, kWrite, kRemove };
+
+// Tests make changes to files fail on purpose, as a full disk, a file in use or a process killed
+// at that moment would: fault is asked before every rename, whole-file write, in-place write and
+// removal that the platform makes, and when it returns true that change fails without touching
+// anything. nullptr: no faults.
+using FileFault = bool (*)(FileChange change, const std::string& path);
+void SetFileFaultForTesting(FileFault fault);
+
+// Whether the change is to fail; always false without a fault hook. Asked by the platform's
+// bodies only.
+bool InjectedFault(FileChange change, const std::string& path);
+
+}  // namespace korvex
