@@ -10,8 +10,8 @@ void SetFileFaultForTesting(FileFault fault) {
   fileFault = fault;
 }
 
-bool InjectedFault(FileChange change, const std::string& path) {
-  return fileFault != nullptr && fileFault(change, path);
+bool InjectedFault(FileChange change, const std::string& path, const std::string& target) {
+  return fileFault != nullptr && fileFault(change, path, target);
 }
 
 }  // namespace korvex

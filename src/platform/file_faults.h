@@ -9,13 +9,14 @@ enum class FileChange { kRename, kWrite, kRemove };
 
 // Tests make changes to files fail on purpose, as a full disk, a file in use or a process killed
 // at that moment would: fault is asked before every rename, whole-file write, in-place write and
-// removal that the platform makes, and when it returns true that change fails without touching
-// anything. nullptr: no faults.
-using FileFault = bool (*)(FileChange change, const std::string& path);
+// removal that the platform makes, with the file's path (and for a rename the new name as target,
+// else ""), and when it returns true that change fails without touching anything. nullptr: no
+// faults.
+using FileFault = bool (*)(FileChange change, const std::string& path, const std::string& target);
 void SetFileFaultForTesting(FileFault fault);
 
 // Whether the change is to fail; always false without a fault hook. Asked by the platform's
 // bodies only.
-bool InjectedFault(FileChange change, const std::string& path);
+bool InjectedFault(FileChange change, const std::string& path, const std::string& target = "");
 
 }  // namespace korvex

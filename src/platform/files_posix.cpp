@@ -205,7 +205,7 @@ bool PathExists(const std::string& path) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  if (InjectedFault(FileChange::kRename, from)) return false;
+  if (InjectedFault(FileChange::kRename, from, to)) return false;
   if (rename(from.c_str(), to.c_str()) == 0) return true;
   return errno == EXDEV && MoveAcrossFileSystems(from, to);
 }

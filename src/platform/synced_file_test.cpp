@@ -32,7 +32,9 @@ TEST(SyncedFileTest, ChangesInPlaceKeepTheRestOfTheFile) {
 // leaves everything as it was.
 FileChange failed;
 std::string failedPath;
-bool FailEverything(FileChange change, const std::string& path) {
+std::string failedTarget;
+bool FailEverything(FileChange change, const std::string& path, const std::string& target) {
+  failedTarget = target;
   failed = change;
   failedPath = path;
   return true;
@@ -51,6 +53,8 @@ TEST(SyncedFileTest, AnInjectedFaultFailsTheChangeAndTouchesNothing) {
   EXPECT_FALSE(WriteWholeFile("record", "four"));
   EXPECT_FALSE(RenameFile("a.bmp", "b.bmp"));
   EXPECT_EQ(failed, FileChange::kRename);
+  EXPECT_EQ(failedPath, "a.bmp");
+  EXPECT_EQ(failedTarget, "b.bmp");
   EXPECT_FALSE(RemoveFile("a.bmp"));
   EXPECT_EQ(failed, FileChange::kRemove);
   SetFileFaultForTesting(nullptr);
