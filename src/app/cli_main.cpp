@@ -81,7 +81,7 @@ int Run(int argc, char** argv) {
                  : options.start ? kChoiceStartBve
                                  : kChoiceProcessOnly;
     DetachedLauncher launcher;
-    bool done = RunProcessing(choice, progress.get(), &launcher);
+    bool done = RunProcessing(choice, progress.get(), &launcher) == RunOutcome::kCompleted;
     progress.reset();
     // A launch that failed after the route was written still produced the route.
     bool produced = done || (choice == kChoiceStartBve && FileIsReadable(global.tempcsv));

@@ -55,7 +55,7 @@ bool MainWindowState::RouteHasInformation() const {
 
 bool MainWindowState::Run(int choice, ProgressSink* progress) {
   running_ = true;
-  const bool done = RunProcessing(choice, progress, launcher_);
+  const bool done = RunProcessing(choice, progress, launcher_) == RunOutcome::kCompleted;
   running_ = false;
   return choice == kChoiceStartBve && done;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/file_faults.h"
 #include "platform/launcher.h"
+#include "signals/bitmap_swap.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -32,7 +34,7 @@ class ProcessingRunTest : public testing::FreshStateTest {
 };
 
 TEST_F(ProcessingRunTest, ProcessOnlyWritesTheRouteAndLaunchesNothing) {
-  EXPECT_TRUE(RunProcessing(kChoiceProcessOnly, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceProcessOnly, nullptr, &launcher), RunOutcome::kCompleted);
   EXPECT_TRUE(launcher.launches.empty());
   std::string route = work.Read("out/kvxtemp.csv");
   EXPECT_NE(route.find("route.developerid 58302697"), std::string::npos);
@@ -41,7 +43,7 @@ TEST_F(ProcessingRunTest, ProcessOnlyWritesTheRouteAndLaunchesNothing) {
 }
 
 TEST_F(ProcessingRunTest, TechChartWritesTheChartAndRemovesTheOldRoute) {
-  EXPECT_TRUE(RunProcessing(kChoiceTechChart, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceTechChart, nullptr, &launcher), RunOutcome::kCompleted);
   EXPECT_TRUE(launcher.launches.empty());
   EXPECT_FALSE(work.Exists("out/kvxtemp.csv"));
   EXPECT_TRUE(work.Exists("chart.html"));
@@ -52,7 +54,7 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
   for (int devmode : {0, 1}) {
     launcher.launches.clear();
     global.devmode = devmode;
-    EXPECT_TRUE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+    EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kCompleted);
     std::vector<std::string> expected{"/sim/bve.exe", global.tempcsv};
     std::string line = "/sim/bve.exe \"" + global.tempcsv + "\"";
     if (devmode) {
@@ -67,7 +69,7 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
 
 TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
   launcher.succeed = false;
-  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kWritten);
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
   EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n/sim/bve.exe");
@@ -76,7 +78,7 @@ TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
 TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   DetachedLauncher real;
   global.bvefolder = work.path() + "/nowhere";
-  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &real), RunOutcome::kWritten);
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].text,
             "Could not start the simulator:\n\n" + work.path() + "/nowhere/bve.exe");
@@ -84,12 +86,37 @@ TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {
   global.routefile = "missing.csv";
-  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kFailed);
   EXPECT_TRUE(launcher.launches.empty());
   EXPECT_FALSE(work.Exists("out/kvxtemp.csv"));
   EXPECT_FALSE(work.Exists("kvx.tmp"));
   ASSERT_FALSE(ui.entries.empty());
   EXPECT_EQ(ui.entries[0].caption, "Error");
+}
+
+bool FailRecordWrites(FileChange change, const std::string& path, const std::string&) {
+  return change == FileChange::kWrite && path == kRestoreFile;
+}
+
+// A full disk: without the restore record the bitmaps could not be given back after the
+// simulator, so they are not exchanged and nothing is started.
+TEST_F(ProcessingRunTest, StartBveStartsNothingWhenTheRestoreRecordCannotBeWritten) {
+  work.Write("Sys/sigsys.txt", "Sys\r\n#signaldef#x#end#\r\n");
+  work.Write("Sys/signal3.bmp", "custom");
+  work.Write("sim/signal3.bmp", "default");
+  global.bvefolder = work.path() + "/sim";
+  sigsys.name = "Sys";
+  sigsys.customsignals = true;
+  SetFileFaultForTesting(FailRecordWrites);
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kFailed);
+  EXPECT_TRUE(launcher.launches.empty());
+  EXPECT_EQ(work.Read("sim/signal3.bmp"), "default");
+  EXPECT_EQ(work.Read("Sys/signal3.bmp"), "custom");
+  EXPECT_FALSE(work.Exists(kRestoreFile));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not write data for restoring signal system, so its signal bitmaps were left "
+            "where they were and the simulator is not started:\n\nSys");
 }
 
 }  // namespace

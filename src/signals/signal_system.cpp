@@ -107,13 +107,13 @@ bool ReadSignalSystemDefinition() {
   return true;
 }
 
-void LoadSignalSystem() {
+bool LoadSignalSystem() {
   if (!sigsys.customsignals) {
     // A custom system may still be engaged from an earlier run whose restore did not complete.
     RestoreDefaultSignals();
-    return;
+    return true;
   }
-  if (ReadSignalSystemDefinition()) SwapSignalFiles();
+  return !ReadSignalSystemDefinition() || SwapSignalFiles();
 }
 
 std::string GetSignalSystemInfo(const std::string& name) {

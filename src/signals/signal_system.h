@@ -27,8 +27,10 @@ SignalSystemList FillSignalSystemsList();
 void GetSigsysFolder();
 
 // For a run that launches the simulator: with a custom system chosen, reads its definition and
-// engages its bitmaps; with "BVE Default", gives the simulator its own bitmaps back first.
-void LoadSignalSystem();
+// engages its bitmaps; with "BVE Default", gives the simulator its own bitmaps back first. False
+// when the simulator must not be started: the bitmaps could not be engaged with a restore record
+// (SwapSignalFiles).
+bool LoadSignalSystem();
 
 // Reads the chosen custom system's signal, relay and speed texts into sigsys without exchanging
 // any bitmap. False when no custom system is chosen, or when its definition file cannot be read

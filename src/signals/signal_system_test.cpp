@@ -106,7 +106,8 @@ TEST_F(SignalSystemTest, LoadingEngagesTheBitmapsAndBveDefaultGivesThemBack) {
   LoadSignalSystem();
   EXPECT_EQ(sigsys.signaldef, Marked("~s~a,"));
   EXPECT_EQ(work.Read("bve/signal3.bmp"), "custom");
-  EXPECT_EQ(work.Read(kRestoreFile), "Demo");
+  EXPECT_NE(work.Read(kRestoreFile).find("\nsystem Demo\nexchanged signal3.bmp\tsignal3.bmp\n"),
+            std::string::npos);
 
   sigsys.customsignals = false;
   LoadSignalSystem();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "signals/restore_record.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
@@ -116,6 +117,12 @@ void InstallSignalSystem(const TempWorkFolder& folder, bool engaged) {
   Write(folder, "bve/signal3.bmp", engaged ? "system bitmap" : "simulator bitmap");
   Write(folder, "Lights/signal3.bmp", engaged ? "simulator bitmap" : "system bitmap");
   if (engaged) Write(folder, "sigswap.kvx", "Lights");
+}
+
+// The restore record of the system in folder with one bitmap of that name.
+std::string RecordText(const std::string& folder, const std::string& bitmap, BitmapState state) {
+  RestoreRecord record{folder, {{bitmap, bitmap, state}}};
+  return RestoreRecordText(record);
 }
 
 // A folder named "tempswap.bmp" in the working folder: no bitmap can be moved to that name, so
@@ -362,7 +369,8 @@ std::vector<BadInputCase> Cases() {
              "next start tries again:",
              "signal3.bmp"),
        outputs,
-       {{"sigswap.kvx", "file Lights\nsignal3.bmp"}}},
+       // Written anew in this Korvex's format, which records each bitmap's state.
+       {{"sigswap.kvx", "file " + RecordText("Lights", "signal3.bmp", BitmapState::kExchanged)}}},
       {"stale sigswap.kvx of a removed system",
        [](const TempWorkFolder& f) {
          Write(f, "route/ok.csv", kGoodRoute);
