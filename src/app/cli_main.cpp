@@ -7,7 +7,6 @@
 #include "app/cli_options.h"
 #include "core/buffered_file.h"
 #include "core/settings.h"
-#include "platform/files.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/progress_sink.h"
@@ -77,15 +76,14 @@ int Run(int argc, char** argv) {
   if (options.expand) {
     status = Expand(progress.get());
   } else {
-    int choice = options.chart ? kChoiceTechChart
+    int choice = options.chart   ? kChoiceTechChart
                  : options.start ? kChoiceStartBve
                                  : kChoiceProcessOnly;
     DetachedLauncher launcher;
-    bool done = RunProcessing(choice, progress.get(), &launcher) == RunOutcome::kCompleted;
+    RunOutcome outcome = RunProcessing(choice, progress.get(), &launcher);
     progress.reset();
     // A launch that failed after the route was written still produced the route.
-    bool produced = done || (choice == kChoiceStartBve && FileIsReadable(global.tempcsv));
-    if (!produced) status = 1;
+    if (outcome == RunOutcome::kFailed) status = 1;
   }
   SetUserInterface(nullptr);
   if (status == 0 && ui.errors() > 0) status = 3;
@@ -95,4 +93,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace korvex
 
-int main(int argc, char** argv) { return korvex::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return korvex::Run(argc, argv);
+}

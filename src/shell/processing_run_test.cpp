@@ -94,6 +94,21 @@ TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {
   EXPECT_EQ(ui.entries[0].caption, "Error");
 }
 
+// An earlier output that can be neither removed nor replaced (a read-only folder) is no output of
+// this run.
+bool FailOutputChanges(FileChange change, const std::string& path, const std::string&) {
+  return change != FileChange::kRename && path == global.tempcsv;
+}
+
+TEST_F(ProcessingRunTest, AnOutputThatCannotBeWrittenIsAFailureAlsoForStartBve) {
+  for (int choice : {kChoiceStartBve, kChoiceProcessOnly}) {
+    SetFileFaultForTesting(FailOutputChanges);
+    EXPECT_EQ(RunProcessing(choice, nullptr, &launcher), RunOutcome::kFailed) << choice;
+    EXPECT_TRUE(launcher.launches.empty());
+    EXPECT_EQ(work.Read("out/kvxtemp.csv"), "an earlier run's route");
+  }
+}
+
 bool FailRecordWrites(FileChange change, const std::string& path, const std::string&) {
   return change == FileChange::kWrite && path == kRestoreFile;
 }

@@ -452,5 +452,21 @@ TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   EXPECT_FALSE(folder.Exists("kvxtemp.csv"));
 }
 
+TEST(BadInput, AStartWhoseOutputCannotBeWrittenExitsWithOne) {
+  TempWorkFolder folder;
+  folder.Write("route/ok.csv", kGoodRoute);
+  InstallSignalSystem(folder, false);
+  folder.Write(kOutput, "an earlier run's route");
+  fs::permissions(fs::path(folder.path()) / "out", fs::perms::owner_read | fs::perms::owner_exec);
+  if (access((folder.path() + "/out").c_str(), W_OK) == 0) {
+    GTEST_SKIP() << "the folder stays writable for this user (root)";
+  }
+  CliResult r =
+      BoundedRunCli({"--quiet", "--train", "T", "--start", "route/ok.csv"}, kCpuSecondsPerRun);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, Error("Could not write the file:", kOutput));
+  EXPECT_EQ(folder.Read(kOutput), "an earlier run's route");
+}
+
 }  // namespace
 }  // namespace korvex
