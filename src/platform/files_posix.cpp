@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -144,6 +146,18 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   return true;
 }
 
+// End-to-end tests kill the process for real right after its Nth rename, N given by the
+// environment variable KORVEX_TEST_KILL_AFTER_RENAMES, to show that a kill at that moment of a
+// bitmap exchange loses nothing.
+void KillAfterRenamesForTesting() {
+  static const long limit = [] {
+    const char* value = std::getenv("KORVEX_TEST_KILL_AFTER_RENAMES");
+    return value ? std::atol(value) : 0L;
+  }();
+  static long renames = 0;
+  if (limit > 0 && ++renames == limit) std::raise(SIGKILL);
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) {
@@ -206,8 +220,10 @@ bool PathExists(const std::string& path) {
 
 bool RenameFile(const std::string& from, const std::string& to) {
   if (InjectedFault(FileChange::kRename, from, to)) return false;
-  if (rename(from.c_str(), to.c_str()) == 0) return true;
-  return errno == EXDEV && MoveAcrossFileSystems(from, to);
+  bool moved =
+      rename(from.c_str(), to.c_str()) == 0 || (errno == EXDEV && MoveAcrossFileSystems(from, to));
+  if (moved) KillAfterRenamesForTesting();
+  return moved;
 }
 
 bool RemoveFile(const std::string& path) {
