@@ -7,6 +7,7 @@
 #include "app/cli_options.h"
 #include "core/buffered_file.h"
 #include "core/settings.h"
+#include "platform/folder_lock.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/progress_sink.h"
@@ -15,6 +16,7 @@
 #include "route/route_reader.h"
 #include "shell/configure.h"
 #include "shell/processing_run.h"
+#include "shell/working_folder.h"
 
 namespace korvex {
 namespace {
@@ -60,6 +62,11 @@ int Run(int argc, char** argv) {
   ErrorCountingInterface ui(terminal);
   SetUserInterface(&ui);
 
+  FolderLock lock;
+  if (!TakeWorkingFolder(lock)) {
+    SetUserInterface(nullptr);
+    return 1;
+  }
   StartUp();
   if (options.seed) SeedRandom(*options.seed);
   std::string reason;
@@ -76,7 +83,7 @@ int Run(int argc, char** argv) {
   if (options.expand) {
     status = Expand(progress.get());
   } else {
-    int choice = options.chart   ? kChoiceTechChart
+    int choice = options.chart ? kChoiceTechChart
                  : options.start ? kChoiceStartBve
                                  : kChoiceProcessOnly;
     DetachedLauncher launcher;
@@ -93,6 +100,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace korvex
 
-int main(int argc, char** argv) {
-  return korvex::Run(argc, argv);
-}
+int main(int argc, char** argv) { return korvex::Run(argc, argv); }

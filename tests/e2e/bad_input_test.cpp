@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder_lock.h"
 #include "signals/restore_record.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
@@ -48,8 +49,9 @@ Snapshot Take(const std::string& root) {
   return snapshot;
 }
 
-// The log is written anew by every run.
+// The log is written anew by every run, and the lock file is made by the first.
 constexpr const char* kLog = "log.txt";
+constexpr const char* kLock = "kvx.lock";
 
 struct BadInputCase {
   const char* name;
@@ -424,8 +426,10 @@ TEST(BadInput, EveryRunEndsWithItsMessageAndTouchesNothingElse) {
         before.erase(name);
       }
     }
-    before.erase(kLog);
-    after.erase(kLog);
+    for (const char* own : {kLog, kLock}) {
+      before.erase(own);
+      after.erase(own);
+    }
     EXPECT_EQ(after, before) << "files other than the run's own outputs changed";
 
     std::string output = folder.Read(kOutput);
@@ -450,6 +454,23 @@ TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   fs::permissions(route, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(folder.Read("route/locked.csv"), kGoodRoute);
   EXPECT_FALSE(folder.Exists("kvxtemp.csv"));
+}
+
+// Another Korvex holds the folder (here this test): a run waits a moment, then gives up without
+// restoring the engaged bitmaps or touching anything else.
+TEST(BadInput, ARunInAFolderThatAnotherKorvexUsesTouchesNothing) {
+  TempWorkFolder folder;
+  folder.Write("route/ok.csv", kGoodRoute);
+  InstallSignalSystem(folder, true);
+  FolderLock other;
+  ASSERT_EQ(other.TryLock("kvx.lock"), FolderLock::Attempt::kTaken);
+  Snapshot before = Take(folder.path());
+  CliResult r = BoundedRunCli(
+      {"--quiet", "--train", "T", "--start", "--signal-system", "Test Lights", "route/ok.csv"},
+      kCpuSecondsPerRun);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: Korvex is already running in this folder.\n");
+  EXPECT_EQ(Take(folder.path()), before);
 }
 
 TEST(BadInput, AStartWhoseOutputCannotBeWrittenExitsWithOne) {
