@@ -193,7 +193,8 @@ std::vector<BadInputCase> Cases() {
        outputs,
        {},
        {"route.developerid 58302697"}},
-      // A zero byte ends the route text; 0xFF ("\377") is an ordinary character.
+      // A zero byte ends the route text, and the author is told where; 0xFF ("\377") is an
+      // ordinary character.
       {"bytes 0x00 and 0xFF",
        [](const TempWorkFolder& f) {
          std::string text =
@@ -203,8 +204,10 @@ std::vector<BadInputCase> Cases() {
          Write(f, "route/bytes.csv", text + "\r\n300, .Limit 80,\r\n");
        },
        {"route/bytes.csv"},
-       0,
-       "",
+       3,
+       Error("The text ends at a zero byte at position 82 (line 5); the 19 bytes after it are "
+             "left out:",
+             "route/bytes.csv"),
        outputs,
        {},
        {".sta A\377B;10.0000;10.0100;", "200,.limit 40,"},
