@@ -1,11 +1,13 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/paths.h"
 #include "platform/user_folders.h"
+#include "support/state_fixture.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -109,7 +111,7 @@ TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   LoadConfig();
   EXPECT_EQ(global.bvefolder, "C:\\bve");
   EXPECT_EQ(global.routefolder, "/srv/routes/");  // only one separator goes
-  EXPECT_EQ(global.trainfolder, longPath.substr(0, kMaxPathText));
+  EXPECT_EQ(global.trainfolder, longPath);        // never another folder, cut short
   EXPECT_EQ(global.bveexe, "bve.exe");
   EXPECT_EQ(global.trackquality, 1);
   EXPECT_EQ(global.starteraspect, 0);
@@ -150,6 +152,34 @@ TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
     EXPECT_EQ(global.altpathchance, c.altpathchance) << c.content;
     EXPECT_EQ(sigsys.name, c.name) << c.content;
   }
+}
+
+class UnreadableConfigTest : public testing::FreshStateTest {};
+
+// A configuration file that is there but cannot be read is not a missing one: the defaults are
+// used, and the user is told why the settings are not the saved ones.
+TEST_F(UnreadableConfigTest, IsReportedAndTheDefaultsAreUsed) {
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo);
+    ui.entries.clear();
+    std::filesystem::remove_all(kConfigFile);
+    if (fifo) {
+      ASSERT_EQ(mkfifo(kConfigFile, 0600), 0);  // would block the open
+    } else {
+      std::filesystem::create_directory(kConfigFile);
+    }
+    LoadConfig();
+    EXPECT_EQ(global.routefolder, DefaultSimulatorFolders().routefolder);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].caption, "Error");
+    EXPECT_EQ(ui.entries[0].text,
+              "Could not read the configuration file, so the default folders are used:\n\n" +
+                  work.path() + "/kvx10_2.cfg");
+  }
+  std::filesystem::remove_all(kConfigFile);
+  ui.entries.clear();
+  LoadConfig();  // missing: nothing to say
+  EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(SettingsTest, SaveReportsAFileThatCannotBeWritten) {

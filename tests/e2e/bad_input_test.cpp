@@ -326,7 +326,19 @@ std::vector<BadInputCase> Cases() {
        },
        {"--save", "route/ok.csv"},
        3,
-       Error("Could not write the file:", "{dir}/kvx10_2.cfg"),
+       Error("Could not read the configuration file, so the default folders are used:",
+             "{dir}/kvx10_2.cfg") +
+           Error("Could not write the file:", "{dir}/kvx10_2.cfg"),
+       outputs},
+      {"FIFO as the configuration file",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         MakeFifo(f, "kvx10_2.cfg");
+       },
+       {"route/ok.csv"},
+       3,
+       Error("Could not read the configuration file, so the default folders are used:",
+             "{dir}/kvx10_2.cfg"),
        outputs},
       {"signal bitmaps that cannot be exchanged",
        [](const TempWorkFolder& f) {

@@ -74,6 +74,21 @@ TEST(CliOptions, TheRouteFolderOptionMovesTheOutputRoute) {
   EXPECT_TRUE(folder.Exists("out/kvxtemp.csv"));
 }
 
+// Taken whole: cut to 260 characters, this route folder would name another one that exists.
+TEST(CliOptions, ALongRouteFolderInTheConfigurationIsTakenWhole) {
+  TempWorkFolder folder;
+  const std::string whole = "out/" + std::string(250, 'a') + "/" + std::string(20, 'b');
+  const std::string cut = whole.substr(0, 260);
+  folder.Write(whole + "/.keep", "");
+  folder.Write(cut + "/.keep", "");
+  folder.Write("kvx10_2.cfg", "bve\r\n" + whole + "\r\ntrain\r\nbve.exe\r\n");
+  folder.Write("line.csv", "With Track\r\n0,\r\n100,\r\n");
+  testing::CliResult r = RunCli({"--quiet", "--train", "T", "line.csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(folder.Exists(whole + "/kvxtemp.csv"));
+  EXPECT_FALSE(folder.Exists(cut + "/kvxtemp.csv"));
+}
+
 TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineReason) {
   const std::vector<std::vector<std::string>> cases = {
       {"--train", "T", "--frobnicate", "a.csv"},

@@ -50,8 +50,9 @@ class DemoSignalSystemTest : public ::testing::Test {
 TEST_F(DemoSignalSystemTest, StartBveEngagesTheSystemAndTheNextStartRestoresIt) {
   ASSERT_FALSE(simulator.empty());
   ASSERT_EQ(simulator.size(), system.size());
-  CliResult r = RunCli({"--quiet", "--seed", "3", "--train", "DemoTrain", "--signalling", "light",
-                        "--start", "--signal-system", "Demo Lights", "bve/railway/route/demo.csv"});
+  CliResult r = RunCli({"--quiet", "--seed", "3", "--train", "DemoTrain", "--signalling",
+                        "light", "--start", "--signal-system", "Demo Lights",
+                        "bve/railway/route/demo.csv"});
   ASSERT_EQ(r.status, 0) << r.err;
 
   // The simulator folder holds the system's bitmaps now, and the system folder the simulator's.
