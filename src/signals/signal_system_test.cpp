@@ -10,6 +10,10 @@ namespace {
 
 using SignalSystemTest = SignalsTest;
 
+const std::string kNoSignals =
+    "Error: The signal system defines no signals (its sigsys.txt has no #signaldef# text), so the "
+    "route is written without signals:\n\nDemo";
+
 TEST_F(SignalSystemTest, ListsEveryFolderWithADefinitionFile) {
   work.Write("Alpha/sigsys.txt", "  Alpha \r\nThe first.\r\n#end#\r\n");
   work.Write("Beta1/sigsys.txt", "Beta\r\n");
@@ -71,12 +75,16 @@ TEST_F(SignalSystemTest, ReadsTheThreeSections) {
     EXPECT_EQ(sigsys.signaldef, c.signaldef) << c.file;
     EXPECT_EQ(sigsys.relaydef, c.relaydef) << c.file;
     EXPECT_EQ(sigsys.speeds, c.speeds) << c.file;
+    // Without a signal template the user is told that the route gets no signals.
+    EXPECT_EQ(Messages(), c.signaldef.empty() ? std::vector<std::string>{kNoSignals}
+                                              : std::vector<std::string>{})
+        << c.file;
+    ui.entries.clear();
   }
-  EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(SignalSystemTest, AMissingDefinitionIsReportedAndLeavesEmptyTexts) {
-  work.Write("Demo/sigsys.txt", "Demo\r\n");
+  work.Write("Demo/sigsys.txt", "Demo\r\n#signaldef#s#end#");
   sigsys.name = "Demo";
   sigsys.customsignals = true;
   sigsys.signaldef = "old";

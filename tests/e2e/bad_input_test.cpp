@@ -82,6 +82,10 @@ void Write(const TempWorkFolder& folder, const std::string& name, const std::str
   folder.Write(name, content);
 }
 
+const std::string kNoSignals =
+    "The signal system defines no signals (its sigsys.txt has no #signaldef# text), so the route "
+    "is written without signals:";
+
 void MakeFifo(const TempWorkFolder& folder, const std::string& name) {
   ASSERT_EQ(mkfifo((fs::path(folder.path()) / name).c_str(), 0600), 0) << name;
 }
@@ -351,6 +355,33 @@ std::vector<BadInputCase> Cases() {
        Error("Could not exchange these signal bitmaps; they were left where they were:",
              "signal3.bmp"),
        outputs},
+      // Without a signal template the route gets no signals, which the user must be told.
+      {"signal system without sections",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         InstallSignalSystem(f, false);
+         Write(f, "Lights/sigsys.txt", "Test Lights\r\nNo sections at all.\r\n");
+       },
+       {"--signal-system", "Test Lights", "route/ok.csv"},
+       3,
+       Error(kNoSignals, "Test Lights"),
+       outputs,
+       {},
+       {"100,.limit 40,"},
+       {".signal"}},
+      {"binary signal-system definition",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         InstallSignalSystem(f, false);
+         Write(f, "Lights/sigsys.txt", "Test Lights\r\n" + BinaryBytes(4096));
+       },
+       {"--signal-system", "Test Lights", "route/ok.csv"},
+       3,
+       Error(kNoSignals, "Test Lights"),
+       outputs,
+       {},
+       {"100,.limit 40,"},
+       {".signal"}},
       // A failed run leaves no result of an earlier one behind.
       {"stale kvx.tmp and output route",
        [](const TempWorkFolder& f) {
