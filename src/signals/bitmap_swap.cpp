@@ -82,9 +82,12 @@ bool RestoreFileExists() {
   return std::find(names.begin(), names.end(), kRestoreFile) != names.end();
 }
 
-std::vector<std::string> Names(const std::vector<RecordedBitmap>& bitmaps) {
+// The names of the bitmaps that are not under their own names.
+std::vector<std::string> ExchangedNames(const std::vector<RecordedBitmap>& bitmaps) {
   std::vector<std::string> names;
-  for (const RecordedBitmap& bitmap : bitmaps) names.push_back(bitmap.name);
+  for (const RecordedBitmap& bitmap : bitmaps) {
+    if (bitmap.state != BitmapState::kDefault) names.push_back(bitmap.name);
+  }
   return names;
 }
 
@@ -113,8 +116,8 @@ bool ReadRestoreRecord(RestoreRecord& record) {
     return false;
   }
   if (record.earlier) {
-    record.bitmaps =
-        ExchangedBitmaps(record.folder, entries, Names(record.bitmaps), BitmapState::kExchanged);
+    record.bitmaps = ExchangedBitmaps(record.folder, entries, ExchangedNames(record.bitmaps),
+                                      BitmapState::kExchanged);
   }
   return true;
 }
@@ -157,11 +160,8 @@ bool SwapSignalFiles() {
   }
   if (!result.failed.empty()) ErrorMessage(kNotExchanged, Lines(result.failed));
   if (!result.stranded.empty()) ErrorMessage(kStranded, result.stranded);
-  bool engaged =
-      std::any_of(record.bitmaps.begin(), record.bitmaps.end(),
-                  [](const RecordedBitmap& b) { return b.state != BitmapState::kDefault; });
   // When every exchange failed, nothing is engaged.
-  if (!engaged && !result.failed.empty()) RemoveFile(kRestoreFile);
+  if (ExchangedNames(record.bitmaps).empty() && !result.failed.empty()) RemoveFile(kRestoreFile);
   return true;
 }
 
@@ -174,7 +174,7 @@ void RestoreDefaultSignals() {
   bool opened = record.earlier ? journal.Create(kRestoreFile, RestoreRecordText(record))
                                : journal.Open(kRestoreFile);
   if (!opened) {
-    ErrorMessage(kNotRestored, Lines(Names(record.bitmaps)));
+    ErrorMessage(kNotRestored, Lines(ExchangedNames(record.bitmaps)));
     return;
   }
   BitmapExchange exchange(record.folder, journal);
