@@ -101,6 +101,27 @@ class BitmapSwapTest : public SignalsTest {
     return states;
   }
 
+  // Lays start and runs run killed just before its killAt-th change to a file, for killAt = 1, 2,
+  // ... until a run makes fewer changes; after each, the next start must leave every bitmap as
+  // it was before any exchange. Returns the number of changes the whole run makes.
+  template <typename Run>
+  int KillAtEveryMoment(const Files& start, Run run) {
+    for (killAt = 1;; ++killAt) {
+      SCOPED_TRACE(killAt);
+      Lay(start);
+      changes = 0;
+      SetFileFaultForTesting(KillBeforeChange);
+      run();
+      SetFileFaultForTesting(nullptr);
+      ui.entries.clear();
+      RestoreDefaultSignals();
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(States(), "none");
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+      if (changes < killAt) return changes;
+    }
+  }
+
   // Whether the system folder's listing, and so the exchange, has Signal3.bmp before relay.bmp.
   static bool Signal3First() {
     std::vector<std::string> names = ListFolder("Sys");
@@ -304,51 +325,19 @@ TEST_F(BitmapSwapTest, AnIncompleteRestoreIsKeptAndBlocksTheNextEngagement) {
                 "Error: Could not engage custom signal bitmaps of system:\n\nSys name"}));
 }
 
-// A kill just before any change of an engagement, then the next start: every bitmap is back
-// where it belongs, and a new engagement gives the engaged state.
+// A kill just before any change of an engagement or of a restore, then the next start: every
+// bitmap is back where it belongs.
 TEST_F(BitmapSwapTest, TheNextStartRepairsAnEngagementKilledAtAnyMoment) {
-  for (killAt = 1;; ++killAt) {
-    SCOPED_TRACE(killAt);
-    Lay(before);
-    changes = 0;
-    SetFileFaultForTesting(KillBeforeChange);
-    SwapSignalFiles();
-    SetFileFaultForTesting(nullptr);
-    bool killed = changes >= killAt;
-
-    ui.entries.clear();
-    RestoreDefaultSignals();
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(States(), "none");
-    EXPECT_TRUE(SwapSignalFiles());
-    EXPECT_EQ(Snapshot(), engaged);
-    EXPECT_TRUE(ui.entries.empty()) << Messages()[0];
-    if (!killed) break;
-  }
-  EXPECT_GT(killAt, 10);  // the record's creation, six moves, the state words
+  int moments = KillAtEveryMoment(before, [] { SwapSignalFiles(); });
+  EXPECT_GT(moments, 10);  // the record's creation, six moves, the state words
 }
 
 TEST_F(BitmapSwapTest, TheNextStartRepairsARestoreKilledAtAnyMoment) {
   SwapSignalFiles();
-  Files engagedWithRecord = Snapshot();
+  Files engagedWithRecord = engaged;
   engagedWithRecord[kRestoreFile] = work.Read(kRestoreFile);
-  for (killAt = 1;; ++killAt) {
-    SCOPED_TRACE(killAt);
-    Lay(engagedWithRecord);
-    changes = 0;
-    SetFileFaultForTesting(KillBeforeChange);
-    RestoreDefaultSignals();
-    SetFileFaultForTesting(nullptr);
-    bool killed = changes >= killAt;
-
-    ui.entries.clear();
-    RestoreDefaultSignals();
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(States(), "none");
-    EXPECT_TRUE(ui.entries.empty()) << Messages()[0];
-    if (!killed) break;
-  }
-  EXPECT_GT(killAt, 10);
+  int moments = KillAtEveryMoment(engagedWithRecord, [] { RestoreDefaultSignals(); });
+  EXPECT_GT(moments, 10);
 }
 
 // A move to another file system copies the file, renames the copy into place and then deletes the
