@@ -1,21 +1,13 @@
 #include "signals/bitmap_swap.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <map>
 #include <set>
 
-#include "platform/files.h"
-#include "signals/bitmap_exchange.h"
-#include "signals/restore_record.h"
-#include "signals/signals_test_fixture.h"
+#include "signals/bitmap_swap_test_fixture.h"
 
 namespace korvex {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Files = std::map<std::string, std::string>;
 
 // Renames that concern relay.bmp are counted; those whose number is in relayFailures fail.
 int relayMoves = 0;
@@ -27,13 +19,14 @@ bool FailRelayMoves(FileChange change, const std::string& from, const std::strin
          relayFailures.count(++relayMoves) > 0;
 }
 
-// A process killed just before its killAt-th change to a file: that change and every later one
-// never happen.
-int changes = 0;
-int killAt = 0;
-bool KillBeforeChange(FileChange, const std::string&, const std::string&) {
-  return ++changes >= killAt;
-}
+// Each test starts with no relay move counted and none to fail.
+class BitmapSwapTest : public BitmapSwapFixture {
+ protected:
+  BitmapSwapTest() {
+    relayMoves = 0;
+    relayFailures.clear();
+  }
+};
 
 // The restore record cannot be written from its writeFailsAt-th write on (a full disk).
 int writes = 0;
@@ -41,97 +34,6 @@ int writeFailsAt = 0;
 bool FailRecordWrites(FileChange change, const std::string& path, const std::string&) {
   return change == FileChange::kWrite && path == kRestoreFile && ++writes >= writeFailsAt;
 }
-
-class BitmapSwapTest : public SignalsTest {
- protected:
-  BitmapSwapTest() {
-    relayMoves = 0;
-    relayFailures.clear();
-    work.Write("Sys/Signal3.bmp", "custom signal3");
-    work.Write("Sys/relay.bmp", "custom relay");
-    work.Write("Sys/signal9.bmp", "custom signal9");  // no twin in the simulator folder
-    work.Write("Sys/sigsys.txt", "Sys name\r\n");
-    work.Write("Sys/readme.txt", "custom readme");
-    work.Write("bve/signal3.bmp", "default signal3");
-    work.Write("bve/relay.bmp", "default relay");
-    work.Write("bve/readme.txt", "default readme");
-    sigsys.name = "Sys name";
-    sigsys.folder = "Sys";
-    before = Snapshot();
-    engaged = before;
-    std::swap(engaged["Sys/Signal3.bmp"], engaged["bve/signal3.bmp"]);
-    std::swap(engaged["Sys/relay.bmp"], engaged["bve/relay.bmp"]);
-  }
-
-  // Every file below the working folder with its content; the log and the restore record aside
-  // (States shows the record).
-  Files Snapshot() const {
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(work.path())) {
-      std::string name = fs::relative(entry.path(), work.path()).string();
-      if (entry.is_regular_file() && name != "log.txt" && name != kRestoreFile) {
-        files[name] = work.Read(name);
-      }
-    }
-    return files;
-  }
-
-  // Makes the working folder hold exactly files (and no restore record).
-  void Lay(const Files& files) const {
-    for (const auto& entry : fs::directory_iterator(work.path())) fs::remove_all(entry.path());
-    for (const auto& [name, content] : files) work.Write(name, content);
-  }
-
-  // The restore record's system folder and bitmap states ("name:state" in the order of the
-  // names), or "none" without a record.
-  std::string States() const {
-    if (!work.Exists(kRestoreFile)) return "none";
-    RestoreRecord record;
-    std::string offending;
-    if (ParseRestoreRecord(work.Read(kRestoreFile), record, offending) != RecordReading::kRead) {
-      return "unreadable";
-    }
-    std::string states = record.folder;
-    std::sort(record.bitmaps.begin(), record.bitmaps.end(),
-              [](const RecordedBitmap& a, const RecordedBitmap& b) { return a.name < b.name; });
-    for (const RecordedBitmap& bitmap : record.bitmaps) {
-      states += " " + bitmap.name + ":" + std::string(StateWord(bitmap.state));
-      states.erase(states.find_last_not_of(' ') + 1);
-    }
-    return states;
-  }
-
-  // Lays start and runs run killed just before its killAt-th change to a file, for killAt = 1, 2,
-  // ... until a run makes fewer changes; after each, the next start must leave every bitmap as
-  // it was before any exchange. Returns the number of changes the whole run makes.
-  template <typename Run>
-  int KillAtEveryMoment(const Files& start, Run run) {
-    for (killAt = 1;; ++killAt) {
-      SCOPED_TRACE(killAt);
-      Lay(start);
-      changes = 0;
-      SetFileFaultForTesting(KillBeforeChange);
-      run();
-      SetFileFaultForTesting(nullptr);
-      ui.entries.clear();
-      RestoreDefaultSignals();
-      EXPECT_EQ(Snapshot(), before);
-      EXPECT_EQ(States(), "none");
-      EXPECT_EQ(Messages(), std::vector<std::string>{});
-      if (changes < killAt) return changes;
-    }
-  }
-
-  // Whether the system folder's listing, and so the exchange, has Signal3.bmp before relay.bmp.
-  static bool Signal3First() {
-    std::vector<std::string> names = ListFolder("Sys");
-    return std::find(names.begin(), names.end(), "Signal3.bmp") <
-           std::find(names.begin(), names.end(), "relay.bmp");
-  }
-
-  Files before;
-  Files engaged;
-};
 
 TEST_F(BitmapSwapTest, EngagingExchangesTheBitmapsWithTwinsAndRestoringUndoesIt) {
   RestoreDefaultSignals();  // a start without a restore file
@@ -323,114 +225,6 @@ TEST_F(BitmapSwapTest, AnIncompleteRestoreIsKeptAndBlocksTheNextEngagement) {
             (std::vector<std::string>{
                 incomplete, incomplete,
                 "Error: Could not engage custom signal bitmaps of system:\n\nSys name"}));
-}
-
-// A kill just before any change of an engagement or of a restore, then the next start: every
-// bitmap is back where it belongs.
-TEST_F(BitmapSwapTest, TheNextStartRepairsAnEngagementKilledAtAnyMoment) {
-  int moments = KillAtEveryMoment(before, [] { SwapSignalFiles(); });
-  EXPECT_GT(moments, 10);  // the record's creation, six moves, the state words
-}
-
-TEST_F(BitmapSwapTest, TheNextStartRepairsARestoreKilledAtAnyMoment) {
-  SwapSignalFiles();
-  Files engagedWithRecord = engaged;
-  engagedWithRecord[kRestoreFile] = work.Read(kRestoreFile);
-  int moments = KillAtEveryMoment(engagedWithRecord, [] { RestoreDefaultSignals(); });
-  EXPECT_GT(moments, 10);
-}
-
-// A move to another file system copies the file, renames the copy into place and then deletes the
-// source: a kill before the deletion leaves the bitmap under both names.
-TEST_F(BitmapSwapTest, AMoveThatLeftACopyBehindIsFinished) {
-  struct Case {
-    const char* state;
-    const char* system;     // Sys/relay.bmp, "" for none
-    const char* simulator;  // bve/relay.bmp
-    const char* temporary;
-  } cases[] = {
-      {"engage-1 ", "custom relay", "default relay", "custom relay"},   // first move
-      {"engage-1 ", "default relay", "default relay", "custom relay"},  // second move
-      {"engage-2 ", "default relay", "custom relay", "custom relay"},   // last move
-      {"restore-1", "default relay", "custom relay", "default relay"},
-      {"restore-1", "custom relay", "custom relay", "default relay"},
-      {"restore-2", "custom relay", "default relay", "default relay"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.state) + c.system);
-    Files files = before;
-    files["Sys/relay.bmp"] = c.system;
-    files["bve/relay.bmp"] = c.simulator;
-    files[kTempSwapFile] = c.temporary;
-    Lay(files);
-    RestoreRecord record{"Sys", {{"relay.bmp", "relay.bmp", BitmapState::kDefault}}};
-    std::string text = RestoreRecordText(record);
-    text.replace(record.bitmaps[0].at, kStateWordLength, c.state);
-    work.Write(kRestoreFile, text);
-    RestoreDefaultSignals();
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(States(), "none");
-  }
-  EXPECT_TRUE(ui.entries.empty());
-}
-
-TEST_F(BitmapSwapTest, AnEarlierKorvexsRecordIsStillRestored) {
-  // The folder alone: every bitmap of it is exchanged.
-  Lay(engaged);
-  work.Write(kRestoreFile, "Sys");
-  RestoreDefaultSignals();
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(States(), "none");
-
-  // The folder and the bitmaps still exchanged.
-  Files relayOnly = before;
-  std::swap(relayOnly["Sys/relay.bmp"], relayOnly["bve/relay.bmp"]);
-  Lay(relayOnly);
-  work.Write(kRestoreFile, "Sys\r\nrelay.bmp\r\n");
-  RestoreDefaultSignals();
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(States(), "none");
-  EXPECT_TRUE(ui.entries.empty());
-}
-
-// The record is outside input: it may only name a signal-system folder of the working folder and
-// files inside it and the simulator folder.
-TEST_F(BitmapSwapTest, ARecordNamingAnythingOutsideIsReportedAndLeftAsItIs) {
-  work.Write("outside/signal3.bmp", "not Korvex's");
-  before = Snapshot();
-  RestoreRecord inside{"Sys", {{"relay.bmp", "relay.bmp", BitmapState::kExchanged}}};
-  const std::string record = RestoreRecordText(inside);
-  auto replaced = [&record](const std::string& from, const std::string& to) {
-    std::string text = record;
-    return text.replace(text.find(from), from.size(), to);
-  };
-  struct Case {
-    std::string text;
-    std::string named;
-  } cases[] = {
-      {"../outside", "../outside"},
-      // An earlier Korvex read at most 15 characters of the folder's name.
-      {work.path() + "/outside", work.path().substr(0, 15)},
-      {"..", ".."},
-      {"Sys\n../outside/signal3.bmp", "../outside/signal3.bmp"},
-      {replaced("system Sys", "system ../outside"), "../outside"},
-      {replaced("relay.bmp\t", "../outside/signal3.bmp\t"), "../outside/signal3.bmp"},
-      {replaced("\trelay.bmp", "\t../../outside/signal3.bmp"), "../../outside/signal3.bmp"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    ui.entries.clear();
-    work.Write(kRestoreFile, c.text);
-    RestoreDefaultSignals();
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(work.Read(kRestoreFile), c.text);
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{
-                  "Error: The signal swap data \"sigswap.kvx\" names something outside the signal "
-                  "system's folder, so nothing is restored and the file is left as it is for you "
-                  "to check:\n\n" +
-                  c.named}));
-  }
 }
 
 }  // namespace
