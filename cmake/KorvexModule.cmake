@@ -28,7 +28,7 @@ function(korvex_module name)
   if(KORVEX_BUILD_TESTS AND tests)
     add_executable(korvex_${name}_test ${tests})
     target_link_libraries(korvex_${name}_test PRIVATE korvex_${name} korvex_test_support GTest::gtest_main)
-    gtest_discover_tests(korvex_${name}_test DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "KORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(korvex_${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "KORVEX_SOURCE_DIR=${KORVEX_TEST_SOURCE_DIR}")
   endif()
 endfunction()

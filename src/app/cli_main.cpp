@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/progress_sink.h"
 #include "platform/random.h"
+#include "platform/terminal.h"
 #include "platform/user_interface.h"
 #include "route/route_reader.h"
 #include "shell/configure.h"
@@ -49,6 +50,7 @@ int Expand(ProgressSink* progress) {
 }
 
 int Run(int argc, char** argv) {
+  UseBinaryStandardStreams();
   CliOptions options;
   int parsed = ParseCli(argc, argv, options);
   if (parsed >= 0) return parsed;
@@ -83,7 +85,7 @@ int Run(int argc, char** argv) {
   if (options.expand) {
     status = Expand(progress.get());
   } else {
-    int choice = options.chart ? kChoiceTechChart
+    int choice = options.chart   ? kChoiceTechChart
                  : options.start ? kChoiceStartBve
                                  : kChoiceProcessOnly;
     DetachedLauncher launcher;
@@ -100,4 +102,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace korvex
 
-int main(int argc, char** argv) { return korvex::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return korvex::Run(argc, argv);
+}

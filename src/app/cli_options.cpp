@@ -1,7 +1,6 @@
 #include "app/cli_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,29 +9,30 @@
 
 #include "core/settings.h"
 #include "core/text.h"
+#include "platform/paths.h"
 #include "shell/starting_options.h"
-#include "signals/signal_system.h"
 
 namespace korvex {
 
 namespace {
 
+// An on/off option and the check box of the options dialog it stands for.
 struct Switch {
   const char* name;
-  int GlobalSettings::*field;
+  int box;
   const char* help;
 };
 
 const Switch kSwitches[] = {
-    {"tilting", &GlobalSettings::tilting, "Tilting train"},
-    {"sig-distances", &GlobalSettings::sigdistances, "Sig distances"},
-    {"track-quality", &GlobalSettings::trackquality, "Randomize track quality"},
-    {"station-wait", &GlobalSettings::stationwait, "Randomize min. station wait"},
-    {"station-jam", &GlobalSettings::stationjam, "Randomize station jam"},
-    {"starter-aspect", &GlobalSettings::starteraspect, "Randomize starter aspect"},
-    {"dev-mode", &GlobalSettings::devmode, "Start in developer mode"},
-    {"show-errors", &GlobalSettings::showerrors, "Show route errors"},
-    {"ease-strictness", &GlobalSettings::easestrict, "Ease strictness"},
+    {"tilting", kTiltingBox, "Tilting train"},
+    {"sig-distances", kSigDistancesBox, "Sig distances"},
+    {"track-quality", kTrackQualityBox, "Randomize track quality"},
+    {"station-wait", kStationWaitBox, "Randomize min. station wait"},
+    {"station-jam", kStationJamBox, "Randomize station jam"},
+    {"starter-aspect", kStarterAspectBox, "Randomize starter aspect"},
+    {"dev-mode", kDevModeBox, "Start in developer mode"},
+    {"show-errors", kShowErrorsBox, "Show route errors"},
+    {"ease-strictness", kEaseStrictnessBox, "Ease strictness"},
 };
 
 const std::map<std::string, int> kSignalling{{"none", kSignallingNone},
@@ -45,6 +45,9 @@ const std::map<std::string, int> kAdhesion{{"none", kAdhesionNone},
                                            {"poor", kAdhesionPoor}};
 const std::map<std::string, int> kAltPathTrains{
     {"leave", kAltPathLeave}, {"remove", kAltPathRemove}, {"relocate", kAltPathRelocate}};
+// Any other value of --timetable is a custom start time.
+const std::map<std::string, int> kTimetables{
+    {"default", kTimetableDefault}, {"random", kTimetableRandom}, {"realtime", kTimetableRealTime}};
 
 // The kind of route file by its extension in any letter case.
 signed char RouteTypeOf(const std::string& route) {
@@ -55,20 +58,42 @@ signed char RouteTypeOf(const std::string& route) {
   return kNoRoute;
 }
 
-bool ApplySignalSystem(const std::string& wanted, std::string& reason) {
-  if (AsciiLower(wanted) == AsciiLower(kDefaultSignalSystem)) {
-    sigsys.name = kDefaultSignalSystem;
-    sigsys.customsignals = false;
-    return true;
-  }
-  SignalSystemList installed = FillSignalSystemsList();
-  if (std::find(installed.names.begin(), installed.names.end(), wanted) == installed.names.end()) {
+// Selects the signal system called wanted in the form's list: "BVE Default" in any letter case,
+// or an installed system by its exact name.
+bool SelectSignalSystem(StartingOptionsForm& form, const std::string& wanted, std::string& reason) {
+  const bool simulators = AsciiLower(wanted) == AsciiLower(kDefaultSignalSystem);
+  const std::string name = simulators ? kDefaultSignalSystem : wanted;
+  auto found = std::find(form.systems.begin(), form.systems.end(), name);
+  if (found == form.systems.end()) {
     reason = "no installed signal system is called \"" + wanted + "\"";
     return false;
   }
-  sigsys.name = wanted;
-  sigsys.customsignals = true;
+  form.selected = static_cast<int>(found - form.systems.begin());
   return true;
+}
+
+// Sets the command line's options into the options dialog's form, as a user would set them.
+bool FillStartingOptions(const CliOptions& options, StartingOptionsForm& form,
+                         std::string& reason) {
+  for (size_t i = 0; i < std::size(kSwitches); ++i) {
+    if (options.switches[i] == 1) form.checked.insert(kSwitches[i].box);
+    if (options.switches[i] == 0) form.checked.erase(kSwitches[i].box);
+  }
+  for (const std::optional<int>& button :
+       {options.signalling, options.adhesion, options.altPathTrains}) {
+    if (button) CheckRadioButton(form, *button);
+  }
+  if (options.altPathChance) form.chance = std::to_string(*options.altPathChance);
+  if (options.timetable) {
+    auto named = kTimetables.find(*options.timetable);
+    if (named != kTimetables.end()) {
+      CheckRadioButton(form, named->second);
+    } else {
+      CheckRadioButton(form, kTimetableCustom);
+      form.starttime = *options.timetable;
+    }
+  }
+  return !options.signalSystem || SelectSignalSystem(form, *options.signalSystem, reason);
 }
 
 }  // namespace
@@ -90,7 +115,8 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   app.add_flag("--chart", options.chart, "Tech chart: write chart.html instead of the route");
   app.add_flag("--start", options.start, "Start BVE: load the signal system, process, launch");
   app.add_flag("--expand", options.expand,
-               "Write the expanded route text to standard output and stop");
+               "Write the expanded route text (includes, macros, directives, the simulator's "
+               "$Include and $If carried out) to standard output and stop");
   app.add_option("--route-folder", options.routeFolder,
                  "The route folder (the output goes to DIR/kvxtemp.csv)");
   app.add_option("--seed", options.seed, "Seed the random generator with N instead of the clock");
@@ -108,8 +134,7 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   app.add_option("--timetable", options.timetable, "Timetable start")
       ->check([](const std::string& value) -> std::string {
         static const std::regex time("[0-9]{1,2}(\\.[0-9]{1,2})?");
-        if (value == "default" || value == "random" || value == "realtime" ||
-            std::regex_match(value, time)) {
+        if (kTimetables.count(value) != 0 || std::regex_match(value, time)) {
           return {};
         }
         return "expected default, random, realtime or HH.MM, not " + value;
@@ -118,10 +143,12 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   options.switches.assign(std::size(kSwitches), -1);
   for (size_t i = 0; i < std::size(kSwitches); ++i) {
     const Switch& s = kSwitches[i];
-    app.add_flag_callback(std::string("--") + s.name, [&options, i] { options.switches[i] = 1; },
-                          std::string(s.help) + ": on");
-    app.add_flag_callback(std::string("--no-") + s.name, [&options, i] { options.switches[i] = 0; },
-                          std::string(s.help) + ": off");
+    app.add_flag_callback(
+        std::string("--") + s.name, [&options, i] { options.switches[i] = 1; },
+        std::string(s.help) + ": on");
+    app.add_flag_callback(
+        std::string("--no-") + s.name, [&options, i] { options.switches[i] = 0; },
+        std::string(s.help) + ": off");
   }
   app.add_option("--signal-system", options.signalSystem,
                  "The signal system by name; \"BVE Default\" for none");
@@ -144,43 +171,23 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   if (RouteTypeOf(options.route) == kNoRoute) {
     return UsageError("not a route file (.csv, .rw or .kvf): " + options.route);
   }
-  if (options.altPathChance) *options.altPathChance = std::clamp(*options.altPathChance, 0, 100);
   return -1;
 }
 
 bool ApplyCliOptions(const CliOptions& options, std::string& reason) {
-  std::filesystem::path route(options.route);
-  std::string folder = route.parent_path().string();
+  std::string folder = FolderOfPath(options.route);
   global.currentfolder = folder.empty() ? "." : folder;
-  global.routefile = route.filename().string();
+  global.routefile = NameOfPath(options.route);
   global.routetype = RouteTypeOf(options.route);
   if (options.train) global.trainname = *options.train;
   if (options.routeFolder) {
     global.routefolder = *options.routeFolder;
-    global.tempcsv = (std::filesystem::path(global.routefolder) / kOutputRouteName).string();
+    global.tempcsv = JoinPath(global.routefolder, kOutputRouteName);
   }
-  if (options.signalling) global.signalling = *options.signalling;
-  if (options.adhesion) global.adhesion = *options.adhesion;
-  if (options.altPathChance) global.altpathchance = *options.altPathChance;
-  if (options.altPathTrains) global.altpathtrains = *options.altPathTrains;
-  for (size_t i = 0; i < std::size(kSwitches); ++i) {
-    if (options.switches[i] >= 0) global.*kSwitches[i].field = options.switches[i];
-  }
-  if (options.timetable) {
-    const std::string& t = *options.timetable;
-    int mode = t == "default"    ? kTimetableDefault
-               : t == "random"   ? kTimetableRandom
-               : t == "realtime" ? kTimetableRealTime
-                                 : kTimetableCustom;
-    global.timetablemode = mode;
-    global.starttime = LeavingStartTime(mode, t, global.starttime);
-  }
-  if (options.signalSystem) return ApplySignalSystem(*options.signalSystem, reason);
-  // As the options dialog takes it over: the stored system when it is installed, else none.
-  SignalSystemList installed = FillSignalSystemsList();
-  std::string stored = installed.selected >= 0 ? installed.names[installed.selected]
-                                               : std::string(kDefaultSignalSystem);
-  return ApplySignalSystem(stored, reason);
+  StartingOptionsForm form = OpenStartingOptions();
+  if (!FillStartingOptions(options, form, reason)) return false;
+  TakeOverStartingOptions(form);
+  return true;
 }
 
 }  // namespace korvex

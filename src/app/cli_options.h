@@ -14,7 +14,7 @@ struct CliOptions {
   std::optional<unsigned> seed;
   std::optional<int> signalling;     // radio-button number
   std::optional<int> adhesion;       // radio-button number
-  std::optional<int> altPathChance;  // clamped to 0..100
+  std::optional<int> altPathChance;  // the chance box's number, clamped when it is taken over
   std::optional<int> altPathTrains;  // radio-button number
   std::optional<std::string> timetable;
   std::optional<std::string> signalSystem;
@@ -32,9 +32,11 @@ struct CliOptions {
 // after --help or --version was printed (0) or a usage error was reported on standard error (2).
 int ParseCli(int argc, char** argv, CliOptions& options);
 
-// Sets the route, the train and the options into global and sigsys and, for a random start time,
-// draws it. False with a one-line reason when an option does not fit what is installed (an
-// unknown signal system, a route that is not a route file).
+// Sets the route and the train into global, then takes the options over as the options dialog
+// does when it is left for a processing run: the dialog's form opens on the stored settings, the
+// command line's options are set into it, and the form is taken over (a "Randomize" start time
+// is drawn, a "Real-time" one read from the clock). Nothing is saved. False with a one-line
+// reason when an option does not fit what is installed (an unknown signal system).
 bool ApplyCliOptions(const CliOptions& options, std::string& reason);
 
 // Writes a usage error: the reason and a hint to --help.

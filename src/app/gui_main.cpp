@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/diagnostics.h"
+#include "gui/application_icon.h"
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
 #include "platform/desktop_display.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Qt adopts the user's locale; routes are written with the C locale's decimal point.
   std::setlocale(LC_NUMERIC, "C");
+  korvex::InstallApplicationIcon();
   korvex::QtUserInterface ui;
   korvex::SetUserInterface(&ui);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "route/command_ids.h"
 #include "support/intermediate_lines.h"
 #include "support/state_fixture.h"
@@ -86,6 +87,8 @@ TEST_F(TrackChartTest, PagesWithoutRows) {
         {kPosition, "50"},
         {kTrackRailEnd, "99"},
         {kPosition, "75"}}},
+      {"statements the command table does not know",
+       {{kPosition, "0"}, testing::Carried("track", "0", ".RailStart 1;2;0;1"), {kPosition, "25"}}},
       {"empty intermediate file", {}},
   };
   for (const NoRowCase& c : cases) {
@@ -211,7 +214,8 @@ TEST_F(TrackChartTest, FailedWriteIsReported) {
   EXPECT_FALSE(Intermediate2Tech(nullptr));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + work.path() + "/" + kChartFile);
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not write the file:\n\n" + JoinPath(work.path(), kChartFile));
 }
 
 class RecordingSink : public ProgressSink {

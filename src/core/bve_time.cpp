@@ -17,6 +17,16 @@ constexpr double kEaseFactor = 1.06 - 1.0;
 // than as a number of hours that no text of the simulator's notation holds.
 constexpr float kMaxTimeValue = 1e9f;
 
+// How long after reference the time of day t comes. A time more than half a day before the
+// reference belongs to the next day: the route has run past midnight (23:50 to 0:02 is 12
+// minutes). A time less than that before the reference stays before it, as a preceding train's
+// time just ahead of the first station does.
+int SecondsAfter(int reference, int t) {
+  int difference = t - reference;
+  if (difference < -kSecondsPerDay / 2) difference += kSecondsPerDay;
+  return difference;
+}
+
 }  // namespace
 
 int BVETime2Sec(const std::string& text) {
@@ -57,7 +67,7 @@ void ReCalculateTime(std::string& text, int& reference) {
   if (text.size() < 2) return;
   int t = BVETime2Sec(text);
   if (reference == -1) reference = t;
-  if (global.easestrict != 0) t += SaturatingInt((t - reference) * kEaseFactor);
+  if (global.easestrict != 0) t += SaturatingInt(SecondsAfter(reference, t) * kEaseFactor);
   long long shifted = t;
   if (global.timetablemode != kTimetableDefault)
     shifted += static_cast<long long>(global.starttime) - reference;

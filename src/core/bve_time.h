@@ -14,7 +14,8 @@ int BVETime2Sec(float value);
 // into the day like counts past midnight.
 int Sec2BVETime(std::string& out, int seconds);
 // Applies the timetable options (ease strictness, start time) to a time text in place. reference
-// is -1 until the first time of the run has been converted.
+// is -1 until the first time of the run has been converted. Ease stretches the time after the
+// reference, counted across midnight when the route runs past it.
 void ReCalculateTime(std::string& text, int& reference);
 
 }  // namespace korvex

@@ -113,6 +113,36 @@ TEST_F(ReCalculateTimeTest, EaseAddsThreeSecondsPerFifty) {
   EXPECT_EQ(earlier, "7.5909");  // 49 s before: -2.94 s, truncated toward zero
 }
 
+TEST_F(ReCalculateTimeTest, EaseCountsTheTimeAfterTheReferenceAcrossMidnight) {
+  struct Case {
+    int mode;
+    const char* reference;
+    const char* time;
+    const char* written;
+  };
+  const Case cases[] = {
+      // 12 minutes after the reference, stretched to 12:43 after the start.
+      {kTimetableCustom, "23.50", "0.02", "16.4243"},
+      {kTimetableDefault, "23.50", "0.02", "0.0243"},
+      // 11:10 after the reference, across midnight.
+      {kTimetableDefault, "23.50", "11.00", "11.4012"},
+      // 13 hours after the reference within the day; a time just before it stays before it.
+      {kTimetableDefault, "8.00", "21.00", "21.4648"},
+      {kTimetableCustom, "8.00", "7.55", "16.2442"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    global.easestrict = 1;
+    global.timetablemode = c.mode;
+    global.starttime = 59400;
+    int reference = -1;
+    std::string first = c.reference, later = c.time;
+    ReCalculateTime(first, reference);
+    ReCalculateTime(later, reference);
+    EXPECT_EQ(later, c.written);
+  }
+}
+
 TEST_F(ReCalculateTimeTest, EarlierStartWrapsThroughMidnight) {
   global.timetablemode = kTimetableCustom;
   global.starttime = 23 * 3600;

@@ -64,7 +64,6 @@ struct SignalSystemRecord {
   bool customsignals = false;
 };
 
-inline constexpr size_t kMaxSigsysSection = 2047;
 inline constexpr const char* kDefaultSignalSystem = "BVE Default";
 
 extern GlobalSettings global;

@@ -1,12 +1,12 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/paths.h"
 #include "platform/user_folders.h"
+#include "support/special_files.h"
 #include "support/state_fixture.h"
 #include "support/temp_folder.h"
 
@@ -105,13 +105,14 @@ TEST_F(SettingsTest, SaveWritesEightLinesThatLoadBack) {
 TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   std::string longPath = "/" + std::string(300, 'p');
   folder.Write(kConfigFile,
-               "C:\\bve\\\r\n/srv/routes//\n" + longPath +
+               "C:\\bve\\\r\n/srv/routes" + std::string(2, kPathSeparator) + "\n" + longPath +
                    "\nbve.exe\n"
                    "0 1 0\n1 0 0 656\n657 702\n50 711 0 1 3600 0\n   A very long system name\r\n");
   LoadConfig();
   EXPECT_EQ(global.bvefolder, "C:\\bve");
-  EXPECT_EQ(global.routefolder, "/srv/routes/");  // only one separator goes
-  EXPECT_EQ(global.trainfolder, longPath);        // never another folder, cut short
+  const std::string routes = std::string("/srv/routes") + kPathSeparator;
+  EXPECT_EQ(global.routefolder, routes);    // only one separator goes
+  EXPECT_EQ(global.trainfolder, longPath);  // never another folder, cut short
   EXPECT_EQ(global.bveexe, "bve.exe");
   EXPECT_EQ(global.trackquality, 1);
   EXPECT_EQ(global.starteraspect, 0);
@@ -123,8 +124,8 @@ TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   EXPECT_EQ(global.sigdistances, 1);
   EXPECT_EQ(global.starttime, 3600);
   EXPECT_EQ(sigsys.name, "A very long sys");
-  EXPECT_EQ(global.currentfolder, "/srv/routes/");
-  EXPECT_EQ(global.tempcsv, "/srv/routes/kvxtemp.csv");
+  EXPECT_EQ(global.currentfolder, routes);
+  EXPECT_EQ(global.tempcsv, routes + "kvxtemp.csv");
 }
 
 TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
@@ -154,31 +155,34 @@ TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
   }
 }
 
-class UnreadableConfigTest : public testing::FreshStateTest {};
-
 // A configuration file that is there but cannot be read is not a missing one: the defaults are
 // used, and the user is told why the settings are not the saved ones.
-TEST_F(UnreadableConfigTest, IsReportedAndTheDefaultsAreUsed) {
-  for (bool fifo : {false, true}) {
-    SCOPED_TRACE(fifo);
-    ui.entries.clear();
-    std::filesystem::remove_all(kConfigFile);
-    if (fifo) {
-      ASSERT_EQ(mkfifo(kConfigFile, 0600), 0);  // would block the open
-    } else {
-      std::filesystem::create_directory(kConfigFile);
-    }
+class UnreadableConfigTest : public testing::FreshStateTest {
+ protected:
+  void ExpectReportedAndDefaultsUsed() {
     LoadConfig();
     EXPECT_EQ(global.routefolder, DefaultSimulatorFolders().routefolder);
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries[0].caption, "Error");
     EXPECT_EQ(ui.entries[0].text,
               "Could not read the configuration file, so the default folders are used:\n\n" +
-                  work.path() + "/kvx10_2.cfg");
+                  JoinPath(work.path(), kConfigFile));
   }
-  std::filesystem::remove_all(kConfigFile);
-  ui.entries.clear();
-  LoadConfig();  // missing: nothing to say
+};
+
+TEST_F(UnreadableConfigTest, AFolderIsReportedAndTheDefaultsAreUsed) {
+  std::filesystem::create_directory(kConfigFile);
+  ExpectReportedAndDefaultsUsed();
+}
+
+TEST_F(UnreadableConfigTest, AFifoIsReportedWithoutWaitingForAWriter) {
+  if (!testing::MakeFifo(work, kConfigFile))
+    GTEST_SKIP() << "no FIFOs in this system's folders (Windows keeps none there)";
+  ExpectReportedAndDefaultsUsed();
+}
+
+TEST_F(UnreadableConfigTest, AMissingOneIsNothingToReport) {
+  LoadConfig();
   EXPECT_TRUE(ui.entries.empty());
 }
 

@@ -273,20 +273,21 @@ class Interpreter {
     in_->setpos(start, 0);
   }
 
-  // Passes over the rest of the innermost section, repeat pairs inside it whole.
+  // Passes over the text up to the #endrepeat<> of the innermost section, repeat pairs inside it
+  // whole, and goes on after it. Outside any section it passes over the text up to the next
+  // #endrepeat<> all the same, and no section is left open.
   void BreakRepeat() {
-    const int outer = depth_ - 1;
+    int nested = 0;
     for (int c = in_->getchar(); c != kEndOfText; c = in_->getchar()) {
       if (c != '#') continue;
       int id = GetNextKvfCommand(in_, kKvfNone, true);
       if (id == kKvfRepeat) {
-        ++depth_;
-      } else if (id == kKvfEndRepeat && --depth_ == outer) {
+        ++nested;
+      } else if (id == kKvfEndRepeat && nested-- == 0) {
         break;
       }
     }
-    // Outside any section the scan has taken an #endrepeat<> that closes nothing.
-    if (depth_ < 0) Fail(kExcessEndRepeats);
+    if (depth_ > 0) --depth_;
   }
 
   // An expression directive (or any other) in the route is rebuilt in the table's spelling and

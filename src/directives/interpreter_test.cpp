@@ -73,6 +73,11 @@ TEST_F(InterpreterTest, InputToOutput) {
       // #breakrepeat leaves the innermost section only, and passes over whole sections.
       {"#repeat<>a#repeat<>b#breakrepeat<>c#endrepeat<>d#breakrepeat<>e#endrepeat<>f", "abdf"},
       {"#repeat<>a#breakrepeat<>#repeat<>x#endrepeat<>y#endrepeat<>z", "az"},
+      // Outside any section it passes over the text up to the next #endrepeat and goes on.
+      {"a#breakrepeat<>b#endrepeat<>c", "ac"},
+      {"a#breakrepeat<>#repeat<>b#endrepeat<>c#endrepeat<>d", "ad"},
+      {"#breakrepeat<>a#endrepeat<>#repeat<>b#breakrepeat<>c#endrepeat<>d", "bd"},
+      {"a#breakrepeat<>b", "a"},
       {"#message<Hello>abc,def", "def"},
       {"#version<1.0>#playerselectstrain<x>#customfile<a,b>#annmaker<1,2,3,4,5,6>z", "z"},
       {"#5", "#5"},
@@ -136,8 +141,8 @@ TEST_F(InterpreterTest, ErrorsStopTheRun) {
        "Error: #repeat command, too many other repeat sections inside a repeat section."},
       {"a#endrepeat<>b", "a", excess},
       {"a#continue<>b", "a", excess},
-      // Outside any section, #breakrepeat takes an #endrepeat that closes nothing.
-      {"a#breakrepeat<>b#endrepeat<>c", "a", excess},
+      // A #breakrepeat outside any section leaves the depth at zero.
+      {"a#breakrepeat<>b#endrepeat<>c#endrepeat<>d", "ac", excess},
   };
   for (const Case& c : cases) {
     ResetUserVariables();

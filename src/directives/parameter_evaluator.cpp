@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/bve_time.h"
 #include "core/diagnostics.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -184,17 +185,16 @@ class Evaluation {
     return 0;
   }
 
-  // #time<h,m,s>: seconds and minutes carried over, the hour kept within the day.
+  // #time<h,m,s>: the parts are carried into a time of the day, negative ones borrowing from the
+  // part above, so that #time<9,-5,0> is 8.5500 and #time<0,0,-1> is 23.5959.
   std::string TimeOfDayText() {
     int64_t h = TextToInt(Parameter());
     int64_t m = TextToInt(Parameter());
     int64_t s = TextToInt(Parameter());
-    m += s / 60;
-    h += m / 60;
-    s %= 60;
-    m %= 60;
-    h %= 24;
-    return Format("%d.%02d%02d", static_cast<int>(h), static_cast<int>(m), static_cast<int>(s));
+    int64_t day = (h * 3600 + m * 60 + s) % kSecondsPerDay;
+    if (day < 0) day += kSecondsPerDay;
+    return Format("%d.%02d%02d", static_cast<int>(day / 3600), static_cast<int>(day / 60 % 60),
+                  static_cast<int>(day % 60));
   }
 
   std::string& out_;

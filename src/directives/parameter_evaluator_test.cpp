@@ -57,6 +57,12 @@ TEST_F(ParameterEvaluatorTest, ExpressionDirectives) {
       {kFirstDraw17, "#rnd<-2147483648,2147483647>", "-2147483631"},  // 64-bit range
       {1, "#time<7,59,75>", "8.0015"},
       {1, "#time<23,59,60>", "0.0000"},
+      // Negative parts borrow from the part above; the time stays in the day.
+      {1, "#time<0,0,-1>", "23.5959"},
+      {1, "#time<9,#sub<0,5>,0>", "8.5500"},
+      {1, "#time<-1,0,0>", "23.0000"},
+      {1, "#time<0,-90,30>", "22.3030"},
+      {1, "#time<2147483647,2147483647,2147483647>", "12.2107"},
       {1, "#add<1.5,#value<x>>", "3.5"},
       {1, "#sub<1,3.25>", "-2.25"},
       {1, "#mul<2,#div<3,4>>", "1.5"},

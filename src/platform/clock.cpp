@@ -17,7 +17,12 @@ TimeOfDay LocalTimeOfDay() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   TimeOfDay result;
-  if (localtime_r(&now, &local)) {
+#ifdef _WIN32
+  bool known = localtime_s(&local, &now) == 0;
+#else
+  bool known = localtime_r(&now, &local) != nullptr;
+#endif
+  if (known) {
     result.hour = local.tm_hour;
     result.minute = local.tm_min;
     result.second = local.tm_sec;

@@ -11,6 +11,10 @@ namespace korvex {
 // characters, so that they can be added without moving it.
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare = 0);
 
+// Reads the first count bytes of the file (all of it when it is shorter) into content. False when
+// it is not a regular file or cannot be read.
+bool ReadFileStart(const std::string& path, size_t count, std::string& content);
+
 // Writes content whole or not at all: to a temporary name in the same folder, synced, renamed over
 // path, and the folder synced, so that a kill or a power cut leaves the old content or the new.
 // False (and path untouched) when that fails.

@@ -103,12 +103,6 @@ std::string WriteTemporary(const std::string& folder, std::string_view content, 
   return name;
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t cut = path.rfind(kPathSeparator);
-  if (cut == std::string::npos) return "";
-  return cut == 0 ? std::string(1, kPathSeparator) : path.substr(0, cut);
-}
-
 // Makes the folder's entries (a file renamed into it) durable. A file system that cannot sync a
 // folder keeps what it has.
 void SyncFolder(const std::string& folder) {
@@ -125,7 +119,7 @@ bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
 // Moves a file to another file system: copy into the target folder, sync, rename over the target,
 // then delete the source.
 bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
-  std::string fromFolder = FolderOf(from);
+  std::string fromFolder = FolderOfPath(from);
   if (access(fromFolder.empty() ? "." : fromFolder.c_str(), W_OK) != 0) return false;
   struct stat info {};
   std::string content;
@@ -133,7 +127,7 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
     Descriptor in = OpenRegularFile(from);
     if (!in.ok() || fstat(in.get(), &info) != 0 || !ReadAll(in.get(), content)) return false;
   }
-  std::string temporary = WriteTemporary(FolderOf(to), content, info.st_mode & 07777);
+  std::string temporary = WriteTemporary(FolderOfPath(to), content, info.st_mode & 07777);
   if (temporary.empty()) return false;
   if (rename(temporary.c_str(), to.c_str()) != 0) {
     unlink(temporary.c_str());
@@ -168,17 +162,33 @@ bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) 
   return ReadAll(fd.get(), content);
 }
 
+bool ReadFileStart(const std::string& path, size_t count, std::string& content) {
+  Descriptor fd = OpenRegularFile(path);
+  if (!fd.ok()) return false;
+  content.assign(count, '\0');
+  size_t have = 0;
+  while (have < count) {
+    ssize_t got = read(fd.get(), content.data() + have, count - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
+  }
+  content.resize(have);
+  return true;
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view content) {
   if (InjectedFault(FileChange::kWrite, path)) return false;
   struct stat info {};
   mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
-  std::string temporary = WriteTemporary(FolderOf(path), content, mode);
+  std::string temporary = WriteTemporary(FolderOfPath(path), content, mode);
   if (temporary.empty()) return false;
   if (rename(temporary.c_str(), path.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(FolderOf(path));
+  SyncFolder(FolderOfPath(path));
   return true;
 }
 

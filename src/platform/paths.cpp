@@ -1,23 +1,94 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace korvex {
 
+namespace {
+
+// The shortest folder that going up reaches: the root "/", or a drive root such as "c:\"; and
+// the separators a path may have between its folders.
+#ifdef _WIN32
+constexpr size_t kShortestParent = 3;
+constexpr const char* kSeparators = "\\/";
+#else
+constexpr size_t kShortestParent = 1;
+constexpr const char* kSeparators = "/";
+#endif
+
+bool IsSeparator(char c) {
+  return std::strchr(kSeparators, c) != nullptr;
+}
+
+// The root of a full path ("/", or a drive such as "c:") and the folders after it, with "." and
+// ".." taken as the folders they name.
+struct PathSegments {
+  std::string root;
+  std::vector<std::string> folders;
+};
+
+// Folder names as the file system compares them: on Windows without regard to ASCII letter case.
+bool SameFolder(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+#else
+  return a == b;
+#endif
+}
+
+PathSegments Segments(const std::string& path) {
+  PathSegments result;
+  size_t at = 0;
+  if (path.size() >= 2 && path[1] == ':') {
+    result.root = path.substr(0, 2);
+    at = 2;
+  }
+  while (at < path.size()) {
+    size_t end = at;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    std::string folder = path.substr(at, end - at);
+    if (folder == "..") {
+      if (!result.folders.empty()) result.folders.pop_back();
+    } else if (!folder.empty() && folder != ".") {
+      result.folders.push_back(folder);
+    }
+    at = end + 1;
+  }
+  return result;
+}
+
+}  // namespace
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  if (folder.back() == kPathSeparator) return folder + name;
+  if (IsSeparator(folder.back())) return folder + name;
   return folder + kPathSeparator + name;
 }
 
 std::string ParentFolder(const std::string& path) {
   std::string folder = path;
-  // A trailing separator names the same folder; the root keeps its only one.
-  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-  size_t cut = folder.rfind(kPathSeparator);
+  // A trailing separator names the same folder; the root keeps its own.
+  while (folder.size() > kShortestParent && IsSeparator(folder.back())) folder.pop_back();
+  size_t cut = folder.find_last_of(kSeparators);
   if (cut == std::string::npos) return folder;  // nothing above a bare name
-  if (cut == 0) return std::string(1, kPathSeparator);
-  return folder.substr(0, cut);
+  return folder.substr(0, std::max(cut, kShortestParent));
+}
+
+std::string FolderOfPath(const std::string& path) {
+  size_t cut = path.find_last_of(kSeparators);
+  if (cut == std::string::npos) return "";
+  bool root = cut == 0 || (cut == 2 && path[1] == ':');
+  return path.substr(0, root ? cut + 1 : cut);
+}
+
+std::string NameOfPath(const std::string& path) {
+  size_t cut = path.find_last_of(kSeparators);
+  return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 bool IsTypedSeparator(char c) {
@@ -28,6 +99,27 @@ std::string RouteTextToPath(const std::string& text) {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', kPathSeparator);
   return path;
+}
+
+std::string PathToRouteText(const std::string& path) {
+  std::string text = path;
+  std::replace(text.begin(), text.end(), kPathSeparator, '\\');
+  return text;
+}
+
+bool RelativePath(const std::string& from, const std::string& to, std::string& relative) {
+  const PathSegments start = Segments(from);
+  const PathSegments end = Segments(to);
+  if (!SameFolder(start.root, end.root)) return false;
+  size_t shared = 0;
+  while (shared < start.folders.size() && shared < end.folders.size() &&
+         SameFolder(start.folders[shared], end.folders[shared])) {
+    ++shared;
+  }
+  relative.clear();
+  for (size_t i = shared; i < start.folders.size(); ++i) relative = JoinPath(relative, "..");
+  for (size_t i = shared; i < end.folders.size(); ++i) relative = JoinPath(relative, end.folders[i]);
+  return true;
 }
 
 }  // namespace korvex

@@ -3,24 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace korvex {
 namespace {
 
-TEST(ProgressSinkTest, BarRedrawsOnlyWhenTheValueChangesAndEndsItsLine) {
-  char* data = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&data, &size);
-  ASSERT_NE(out, nullptr);
+// What a bar on a file draws for the positions given, in that order.
+std::string Drawn(std::initializer_list<int> positions) {
+  testing::TempWorkFolder folder;
+  std::FILE* out = std::fopen("bar.txt", "wb");
+  if (out == nullptr) return "(cannot write bar.txt)";
   {
     TerminalProgressBar bar(out);
-    for (int position : {0, 0, 10, 10, 10, 55, 100, 100, 150}) bar.SetPosition(position);
+    for (int position : positions) bar.SetPosition(position);
   }
   std::fclose(out);
-  std::string text(data, size);
-  std::free(data);
+  return folder.Read("bar.txt");
+}
+
+TEST(ProgressSinkTest, BarRedrawsOnlyWhenTheValueChangesAndEndsItsLine) {
+  std::string text = Drawn({0, 0, 10, 10, 10, 55, 100, 100, 150});
   // 0, 10, 55 and 100 are drawn; 150 is 100 again.
   EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 4);
   EXPECT_NE(text.find(" 55%"), std::string::npos);
@@ -28,14 +34,7 @@ TEST(ProgressSinkTest, BarRedrawsOnlyWhenTheValueChangesAndEndsItsLine) {
 }
 
 TEST(ProgressSinkTest, BarThatNeverDrewWritesNothing) {
-  char* data = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&data, &size);
-  ASSERT_NE(out, nullptr);
-  { TerminalProgressBar bar(out); }
-  std::fclose(out);
-  EXPECT_EQ(size, 0u);
-  std::free(data);
+  EXPECT_EQ(Drawn({}), "");
 }
 
 }  // namespace

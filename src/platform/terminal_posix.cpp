@@ -12,4 +12,7 @@ bool ErrorOutputIsTerminal() {
   return isatty(STDERR_FILENO) == 1;
 }
 
+// The standard streams carry bytes as written already.
+void UseBinaryStandardStreams() {}
+
 }  // namespace korvex

@@ -20,8 +20,8 @@ struct SimulatorFolders {
   std::string bveexe;       // its executable in bvefolder
 };
 
-// This system's default simulator folders, in the home folder where the system has one (a bare
-// relative folder when HomeFolder is "").
+// This system's default simulator folders: where the simulator is installed on Windows; in the
+// home folder on other systems (a bare relative folder when HomeFolder is "").
 SimulatorFolders DefaultSimulatorFolders();
 
 }  // namespace korvex

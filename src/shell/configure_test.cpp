@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "platform/paths.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -26,7 +27,7 @@ class ConfigureTest : public testing::FreshStateTest {
 TEST_F(ConfigureTest, SaveTakesTheBoxesWithoutATrailingSeparator) {
   ConfigureForm form = OpenConfigure();
   EXPECT_EQ(form.routefolder, "/old/routes");
-  form.bvefolder = "/srv/bve/";
+  form.bvefolder = std::string("/srv/bve") + kPathSeparator;
   form.routefolder = "D:\\bve\\routes\\";
   form.trainfolder = "";                // an empty box keeps its field
   form.bveexe = std::string(260, 'x');  // so does one that is too long
@@ -51,10 +52,35 @@ TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
 
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not write the file:\n\n" + work.path() + "/kvx10_2.cfg");
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not write the file:\n\n" + JoinPath(work.path(), "kvx10_2.cfg"));
   EXPECT_EQ(global.routefolder, "/new/routes");
   EXPECT_EQ(global.currentfolder, "/new/routes");
-  EXPECT_EQ(global.tempcsv, "/new/routes/kvxtemp.csv");
+  EXPECT_EQ(global.tempcsv, JoinPath("/new/routes", "kvxtemp.csv"));
+}
+
+TEST_F(ConfigureTest, AFolderThatDoesNotExistIsSavedOnlyAfterTheUserSaidSo) {
+  for (const char* folder : {"bve", "routes", "trains"}) work.Write(std::string(folder) + "/x", "");
+  global.bvefolder = work.path() + "/bve";
+  global.routefolder = work.path() + "/routes";
+  global.trainfolder = work.path() + "/trains";
+  ConfigureForm form = OpenConfigure();
+  form.routefolder = work.path() + "/routes/";  // the separator goes before the folder is looked at
+  form.trainfolder = "";                        // the field stays, and is looked at
+  EXPECT_TRUE(ConfirmConfigureFolders(form));
+  EXPECT_TRUE(ui.entries.empty());
+
+  form.routefolder = work.path() + "/gone\\";
+  global.trainfolder = "/old/trains";
+  ui.answers = {false, true};
+  EXPECT_FALSE(ConfirmConfigureFolders(form));
+  EXPECT_TRUE(ConfirmConfigureFolders(form));
+  ASSERT_EQ(ui.entries.size(), 2u);
+  EXPECT_TRUE(ui.entries[0].question);
+  EXPECT_EQ(ui.entries[0].caption, "Configure KVX");
+  EXPECT_EQ(ui.entries[0].text, "Folder not found:\n\nRoute folder: " + work.path() +
+                                    "/gone\nTrain folder: /old/trains\n\nSave all the same?");
+  EXPECT_EQ(global.routefolder, work.path() + "/routes");  // asking changes nothing
 }
 
 }  // namespace

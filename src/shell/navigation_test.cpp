@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "platform/paths.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -21,11 +22,14 @@ class NavigationTest : public testing::FreshStateTest {
 
 TEST_F(NavigationTest, GoingUpStopsAtTheRoot) {
   struct Case {
-    const char* from;
-    const char* to;
+    std::string from;
+    std::string to;
   };
+  const std::string root = testing::RootFolder();
+  const std::string a = root + "a";
+  const std::string ab = JoinPath(a, "b");
   const Case cases[] = {
-      {"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}, {"/a/b/", "/a"}, {"plain", "plain"}};
+      {ab, a}, {a, root}, {root, root}, {ab + kPathSeparator, a}, {"plain", "plain"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     global.currentfolder = c.from;
@@ -45,11 +49,14 @@ TEST_F(NavigationTest, GoingDownEntersOnlyAFolderThatCanBeListed) {
   EXPECT_EQ(global.routetype, kNoRoute);
 
   EXPECT_EQ(SelectRouteEntry("  (Line A)"), RouteSelection::kFolder);
-  EXPECT_EQ(global.currentfolder, work.path() + "/routes/Line A");
+  EXPECT_EQ(global.currentfolder, JoinPath(work.path() + "/routes", "Line A"));
 
-  global.currentfolder = "/";
-  SelectRouteEntry("  (tmp)");
-  EXPECT_EQ(global.currentfolder, "/tmp");
+  // Down from the root, into the first folder of the temporary folder's path: no second separator.
+  const std::string root = testing::RootFolder();
+  const std::string top = std::filesystem::path(work.path()).relative_path().begin()->string();
+  global.currentfolder = root;
+  SelectRouteEntry("  (" + top + ")");
+  EXPECT_EQ(global.currentfolder, root + top);
   EXPECT_EQ(global.routefile, "old.csv");
 }
 

@@ -1,7 +1,6 @@
 #include "shell/processing_run.h"
 
 #include <string>
-#include <vector>
 
 #include "chart/track_chart.h"
 #include "core/diagnostics.h"
@@ -9,38 +8,16 @@
 #include "directives/user_tables.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "route/route_reader.h"
+#include "shell/simulator_launch.h"
 #include "signals/bitmap_swap.h"
 #include "signals/signal_system.h"
 #include "transform/cleaning.h"
 #include "writer/route_writer.h"
 
 namespace korvex {
-
-namespace {
-
-// Starts the simulator on the output route. The command line is also logged as one text.
-bool LaunchSimulator(Launcher* launcher) {
-  std::string executable = JoinPath(global.bvefolder, global.bveexe);
-  std::vector<std::string> args{executable, global.tempcsv};
-  std::string commandLine = executable + " \"" + global.tempcsv + "\"";
-  if (global.devmode != 0) {
-    // The developer identifier that every output route carries.
-    args.push_back(std::string("/d=") + kRouteDeveloperId);
-    commandLine += std::string(" /d=") + kRouteDeveloperId;
-  }
-  log(commandLine);
-  if (launcher == nullptr || !launcher->Launch(args)) {
-    ErrorMessage("Could not start the simulator:", executable);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void StartUp() {
   SeedRandom(static_cast<unsigned>(NowSeconds()));

@@ -31,7 +31,7 @@ enum class RunOutcome {
 
 // One processing run for choice 1 ("Start BVE"), 6 ("Process only") or 7 ("Tech chart"):
 // the route selected in global goes through every stage in order, and for choice 1 the simulator
-// is started on the output route.
+// is started on the output route by launcher (not null then).
 RunOutcome RunProcessing(int choice, ProgressSink* progress, Launcher* launcher);
 
 }  // namespace korvex

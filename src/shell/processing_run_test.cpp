@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "platform/file_faults.h"
 #include "platform/launcher.h"
+#include "platform/paths.h"
 #include "signals/bitmap_swap.h"
 #include "support/state_fixture.h"
 
@@ -55,14 +56,16 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
     launcher.launches.clear();
     global.devmode = devmode;
     EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kCompleted);
-    std::vector<std::string> expected{"/sim/bve.exe", global.tempcsv};
-    std::string line = "/sim/bve.exe \"" + global.tempcsv + "\"";
+    const std::string executable = JoinPath("/sim", "bve.exe");
+    std::vector<std::string> expected{executable, global.tempcsv};
+    std::string line = executable + " \"" + global.tempcsv + "\"";
     if (devmode) {
       expected.push_back("/d=58302697");
       line += " /d=58302697";
     }
     ASSERT_EQ(launcher.launches.size(), 1u);
-    EXPECT_EQ(launcher.launches[0], expected);
+    EXPECT_EQ(launcher.launches[0].args, expected);
+    EXPECT_EQ(launcher.launches[0].commandLine, line);
     EXPECT_NE(work.Read("log.txt").find(line + "\n"), std::string::npos) << line;
   }
 }
@@ -72,7 +75,8 @@ TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
   EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kWritten);
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n/sim/bve.exe");
+  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + JoinPath("/sim", "bve.exe") +
+                                    "\nPermission denied");
 }
 
 TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
@@ -80,8 +84,11 @@ TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   global.bvefolder = work.path() + "/nowhere";
   EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &real), RunOutcome::kWritten);
   ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_EQ(ui.entries[0].text,
-            "Could not start the simulator:\n\n" + work.path() + "/nowhere/bve.exe");
+  // The system's reason follows, in its own words (the launcher's tests check them).
+  const std::string said =
+      "Could not start the simulator:\n\n" + JoinPath(global.bvefolder, "bve.exe") + "\n";
+  EXPECT_EQ(ui.entries[0].text.rfind(said, 0), 0u) << ui.entries[0].text;
+  EXPECT_GT(ui.entries[0].text.size(), said.size());
 }
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {

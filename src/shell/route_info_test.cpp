@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "platform/paths.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -109,10 +110,11 @@ TEST_F(RouteInfoTest, TrainInfoReadsTheTrainsFiles) {
   TrainInfo info = GetTrainInfo();
   EXPECT_EQ(info.name, "Sprinter");
   EXPECT_EQ(info.text, "A two-car unit.\r\n");
-  EXPECT_EQ(info.trainpicture, work.path() + "/trains/Sprinter/train.bmp");
+  const std::string train = JoinPath(global.trainfolder, "Sprinter");
+  EXPECT_EQ(info.trainpicture, JoinPath(train, "train.bmp"));
   ASSERT_EQ(info.panelpictures.size(), 2u);
-  EXPECT_EQ(info.panelpictures[0], work.path() + "/trains/Sprinter/panel2.bmp");
-  EXPECT_EQ(info.panelpictures[1], work.path() + "/trains/Sprinter/panel.bmp");
+  EXPECT_EQ(info.panelpictures[0], JoinPath(train, "panel2.bmp"));
+  EXPECT_EQ(info.panelpictures[1], JoinPath(train, "panel.bmp"));
 
   global.trainname = "None";
   EXPECT_EQ(GetTrainInfo().text, "");

@@ -20,8 +20,8 @@ std::vector<std::string> Sorted(std::vector<std::string> entries) {
 
 TEST(RouteListTest, ListsRouteFilesAndFolders) {
   testing::TempWorkFolder folder;
-  for (const char* name : {"a.rw", ".rw", "x.csv", ".csv", "x.kvf", "x.CSV", "x.Rw", "kvxtemp.csv",
-                           "KVXTEMP.CSV", "kvxtemp.csv.kvf", "notes.txt", "xcsv", "sub/readme"}) {
+  for (const char* name : {"a.rw", ".rw", "x.csv", ".csv", "x.kvf", "y.CSV", "x.Rw", "kvxtemp.csv",
+                           "kvxtemp.csv.kvf", "notes.txt", "xcsv", "sub/readme"}) {
     folder.Write(std::string("routes/") + name, "");
   }
   std::filesystem::create_directories(folder.path() + "/routes/old.csv");
@@ -31,8 +31,14 @@ TEST(RouteListTest, ListsRouteFilesAndFolders) {
 
   ASSERT_TRUE(list.filled);
   EXPECT_EQ(list.label, path);
-  EXPECT_EQ(Sorted(list.entries), Sorted({"a.rw", "x.csv", "x.kvf", "x.CSV", "x.Rw", "KVXTEMP.CSV",
-                                          "old.csv", "  (old.csv)", "  (sub)", "  (..)"}));
+  EXPECT_EQ(Sorted(list.entries), Sorted({"a.rw", "x.csv", "x.kvf", "y.CSV", "x.Rw", "old.csv",
+                                          "  (old.csv)", "  (sub)", "  (..)"}));
+
+  // Only Korvex's own spelling of its output route is left out (in a folder of its own, since
+  // Windows cannot hold both spellings in one).
+  folder.Write("other/KVXTEMP.CSV", "");
+  EXPECT_EQ(Sorted(FillRouteList(folder.path() + "/other").entries),
+            Sorted({"KVXTEMP.CSV", "  (..)"}));
 }
 
 TEST(RouteListTest, FolderThatCannotBeListedLeavesTheListAlone) {

@@ -104,8 +104,16 @@ StartingOptionsForm OpenStartingOptions() {
   return form;
 }
 
-void LeaveStartingOptions(int choice, const StartingOptionsForm& form) {
-  if (!IsProcessingChoice(choice)) return;
+void CheckRadioButton(StartingOptionsForm& form, int id) {
+  for (const RadioGroup& group : kRadioGroups) {
+    if (!group.HasButton(id)) continue;
+    form.checked.erase(group.fallback);
+    for (int button : group.precedence) form.checked.erase(button);
+    form.checked.insert(id);
+  }
+}
+
+void TakeOverStartingOptions(const StartingOptionsForm& form) {
   for (const CheckBoxField& box : kCheckBoxes) global.*box.field = form.IsChecked(box.id) ? 1 : 0;
   for (const RadioGroup& group : kRadioGroups) {
     int value = group.fallback;
@@ -121,6 +129,11 @@ void LeaveStartingOptions(int choice, const StartingOptionsForm& form) {
   global.starttime = LeavingStartTime(global.timetablemode, form.starttime, global.starttime);
   TakeOverSignalSystemName(form);
   sigsys.customsignals = !IsDefaultSystem(sigsys.name);
+}
+
+void LeaveStartingOptions(int choice, const StartingOptionsForm& form) {
+  if (!IsProcessingChoice(choice)) return;
+  TakeOverStartingOptions(form);
   SaveSettings();
 }
 

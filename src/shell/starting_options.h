@@ -48,9 +48,19 @@ struct StartingOptionsForm {
 // one selected ("BVE Default" when none of them is).
 StartingOptionsForm OpenStartingOptions();
 
-// The dialog is left with a choice code. "Start BVE", "Process only" and "Tech chart" store every
-// option into global, compute the start time, take over the signal-system choice and save the
-// configuration file (a file that cannot be written is reported); "Cancel" stores nothing.
+// Checks the radio button id and clears the other buttons of its group, as a click does. A
+// number that names no button changes nothing.
+void CheckRadioButton(StartingOptionsForm& form, int id);
+
+// What leaving the dialog for a processing run takes over: every option into global (a radio
+// group with no button checked gets its last value, the chance is clamped to 0..100), the start
+// time the timetable mode gives (drawn for "Randomize", read from the clock for "Real-time") and
+// the signal-system choice. The configuration file is not saved.
+void TakeOverStartingOptions(const StartingOptionsForm& form);
+
+// The dialog is left with a choice code. "Start BVE", "Process only" and "Tech chart" take the
+// options over and save the configuration file (a file that cannot be written is reported);
+// "Cancel" stores nothing.
 void LeaveStartingOptions(int choice, const StartingOptionsForm& form);
 
 // The start time the timetable mode gives: the box's first five characters for "Custom", the

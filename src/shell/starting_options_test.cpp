@@ -122,6 +122,59 @@ TEST_F(StartingOptionsTest, CustomTimeFromTheBoxWhenLeaving) {
   EXPECT_EQ(global.starttime, 59700);
 }
 
+TEST_F(StartingOptionsTest, StoredSettingsAreTakenOverAsTheDialogTakesThemOver) {
+  struct Case {
+    int signalling, adhesion, altpathtrains, chance, timetablemode, starttime;
+    int takenSignalling, takenAdhesion, takenAltPathTrains, takenChance, takenMode, takenStart;
+  };
+  const Case cases[] = {
+      // Numbers that name no button give the group's last value; the chance is clamped.
+      {999, 1, 2, 150, 7, 59445, 650, 653, 700, 100, 710, 59445},
+      // A negative chance shows as a large unsigned number, which is clamped to 100.
+      {651, 657, 702, -3, 711, 59445, 651, 657, 702, 100, 711, 59400},  // box "16.30"
+      {650, 653, 700, 20, 711, -600, 650, 653, 700, 20, 711, 85800},    // box "23.50"
+      {650, 653, 700, 20, 712, 59400, 650, 653, 700, 20, 712, 2460},    // draw 41 after seed 1
+      {650, 653, 700, 20, 713, 59400, 650, 653, 700, 20, 713, 50910},   // the clock at 14:07:45
+  };
+  SetTimeOfDaySourceForTesting(At140745);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timetablemode);
+    global.tilting = 2;
+    global.signalling = c.signalling;
+    global.adhesion = c.adhesion;
+    global.altpathtrains = c.altpathtrains;
+    global.altpathchance = c.chance;
+    global.timetablemode = c.timetablemode;
+    global.starttime = c.starttime;
+    SeedRandom(1);
+
+    TakeOverStartingOptions(OpenStartingOptions());
+
+    EXPECT_EQ(global.tilting, 1);
+    EXPECT_EQ(global.signalling, c.takenSignalling);
+    EXPECT_EQ(global.adhesion, c.takenAdhesion);
+    EXPECT_EQ(global.altpathtrains, c.takenAltPathTrains);
+    EXPECT_EQ(global.altpathchance, c.takenChance);
+    EXPECT_EQ(global.timetablemode, c.takenMode);
+    EXPECT_EQ(global.starttime, c.takenStart);
+  }
+  EXPECT_FALSE(work.Exists("kvx10_2.cfg"));  // taking over saves nothing
+}
+
+TEST_F(StartingOptionsTest, CheckingARadioButtonClearsTheOthersOfItsGroup) {
+  StartingOptionsForm form;
+  form.checked = {kSignallingLight, kAdhesionPoor, kTiltingBox};
+  CheckRadioButton(form, kSignallingStrong);
+  EXPECT_EQ(form.checked, (std::set<int>{kSignallingStrong, kAdhesionPoor, kTiltingBox}));
+  CheckRadioButton(form, kTimetableCustom);  // a group with nothing checked
+  EXPECT_EQ(form.checked,
+            (std::set<int>{kSignallingStrong, kAdhesionPoor, kTiltingBox, kTimetableCustom}));
+  CheckRadioButton(form, 999);
+  CheckRadioButton(form, kDevModeBox);  // a check box is no radio button
+  EXPECT_EQ(form.checked,
+            (std::set<int>{kSignallingStrong, kAdhesionPoor, kTiltingBox, kTimetableCustom}));
+}
+
 TEST_F(StartingOptionsTest, SignalSystemChoice) {
   struct Case {
     const char* entry;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/folder_lock.h"
+#include "platform/paths.h"
 #include "support/state_fixture.h"
 #include "support/temp_folder.h"
 
@@ -16,7 +17,7 @@ TEST(WorkingFolderTest, CurrentFolderWithAConfigurationElseTheDataFolder) {
   const std::string without = folder.path();
 
   EXPECT_EQ(DesktopWorkingFolder(with, "/data"), with);
-  EXPECT_EQ(DesktopWorkingFolder(without, "/data"), "/data/korvex");
+  EXPECT_EQ(DesktopWorkingFolder(without, "/data"), JoinPath("/data", "korvex"));
 }
 
 class TakeWorkingFolderTest : public testing::FreshStateTest {};

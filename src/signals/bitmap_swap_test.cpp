@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/paths.h"
 #include "signals/bitmap_swap_test_fixture.h"
 
 namespace korvex {
@@ -191,7 +192,8 @@ TEST_F(BitmapSwapTest, ABitmapThatCannotBePutBackIsRecordedAndTheNextStartPutsIt
   EXPECT_EQ(ui.entries.back().text,
             "A signal bitmap could not be put back after a failed exchange. It is kept as "
             "\"tempswap.bmp\" in the working folder, and \"sigswap.kvx\" records it, so that the "
-            "next start puts it back:\n\nSys/relay.bmp");
+            "next start puts it back:\n\n" +
+                JoinPath("Sys", "relay.bmp"));
 
   SetFileFaultForTesting(nullptr);
   RestoreDefaultSignals();

@@ -44,7 +44,7 @@ class BitmapSwapFixture : public SignalsTest {
   Files Snapshot() const {
     Files files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(work.path())) {
-      std::string name = std::filesystem::relative(entry.path(), work.path()).string();
+      std::string name = std::filesystem::relative(entry.path(), work.path()).generic_string();
       if (entry.is_regular_file() && name != "log.txt" && name != kRestoreFile) {
         files[name] = work.Read(name);
       }

@@ -39,7 +39,7 @@ std::string CodeText(char code, int a, const std::string* n, float x, float y, i
 
 void InsertCustomSignal(BufferedFile* out, int a, const std::string* n, float x, float y, int t,
                         bool signal) {
-  BufferedFile working(kCustomSignalBufferSize);
+  BufferedFile working(kCustomSignalBufferSize, BufferedFile::Growth::kGrowing);
   if (!working.working()) return;
   bool code = false;
   for (char c : signal ? sigsys.signaldef : sigsys.relaydef) {

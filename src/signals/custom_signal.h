@@ -6,7 +6,7 @@ namespace korvex {
 
 class BufferedFile;
 
-// Room of the text one template is filled into; a longer text is cut there.
+// Room of the text one template is filled into at first; a longer text makes more room.
 inline constexpr int kCustomSignalBufferSize = 4094;
 // Marks the next template character as a placeholder code.
 inline constexpr char kPlaceholderMark = '\xA7';

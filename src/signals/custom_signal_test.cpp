@@ -58,10 +58,10 @@ TEST_F(CustomSignalTest, ATemplateMayCountTheSignalsWithTheRouteVariables) {
   EXPECT_EQ(Insert(3, nullptr, 0, -1, 1, true), ".sig 2,");
 }
 
-TEST_F(CustomSignalTest, AFilledInTemplateIsCutAtTheWorkingBuffer) {
-  const std::string label(5000, 'n');
-  sigsys.signaldef = Marked("~n");
-  EXPECT_EQ(Insert(3, &label, 0, -1, 1, true), std::string(kCustomSignalBufferSize, 'n'));
+TEST_F(CustomSignalTest, AFilledInTemplateLongerThanTheWorkingBufferKeepsItsWholeText) {
+  const std::string label(kCustomSignalBufferSize + 1000, 'n');
+  sigsys.signaldef = Marked("~s~n~e#if<1>end#endif<>");
+  EXPECT_EQ(Insert(3, &label, 0, -1, 1, true), ".sig " + label + ",end");
 }
 
 TEST_F(CustomSignalTest, TheDemoSystemWritesItsSignalsThroughItsTemplates) {

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/user_interface.h"
 #include "signals/bitmap_swap.h"
 #include "signals/section_keywords.h"
 
@@ -56,6 +57,16 @@ void ForEachSignalSystem(Visit visit) {
   }
 }
 
+// Tells the user that the section was left open, naming it as the file writes it ("#signaldef#").
+void WarnUnclosedSection(int section, const std::string& path) {
+  std::string message = Format(
+      "The section #%s of the signal system is not closed by #end#: the section after it "
+      "reads as empty.",
+      sscmd[section]);
+  log(message + " " + path);
+  Ui().ShowMessage("Warning", message + "\n\n" + path, MessageIcon::kWarning);
+}
+
 }  // namespace
 
 SignalSystemList FillSignalSystemsList() {
@@ -79,16 +90,17 @@ bool ReadSignalSystemDefinition() {
   sigsys.relaydef.clear();
   sigsys.speeds.clear();
   GetSigsysFolder();
-  BufferedFile file(DefinitionPath(sigsys.folder), false);
+  const std::string path = DefinitionPath(sigsys.folder);
+  BufferedFile file(path, false);
   if (!file.working()) {
     ErrorMessage("Could not load signal system:", sigsys.name);
     return false;
   }
 
-  // The sections share one write index, which only "#end#" sets back to the start; each field
-  // keeps a terminator after its last possible character, so a field reads up to its first NUL.
+  // The sections share one write index, which only "#end#" sets back to the start, and a field
+  // reads up to its first NUL: a section opened behind one that was not closed starts after that
+  // one's text, behind NULs, and reads as empty.
   std::array<std::string, kSectionKeywordCount> fields;
-  for (std::string& field : fields) field.assign(kMaxSigsysSection + 1, '\0');
   int section = kNoSection;
   size_t index = 0;
   for (int c = file.getchar(); c != kEndOfText; c = file.getchar()) {
@@ -96,12 +108,17 @@ bool ReadSignalSystemDefinition() {
       int id = GetNextCommand(&file, -1, false);
       if (id != -1) {
         if (id == kSectionEnd && section != kNoSection) index = 0;
+        if (id != kSectionEnd && section != kNoSection && id != section && index > 0) {
+          WarnUnclosedSection(section, path);
+        }
         section = id == kSectionEnd ? kNoSection : id;
         continue;
       }
     }
-    if (section != kNoSection && index < kMaxSigsysSection) {
-      fields[static_cast<size_t>(section)][index++] = static_cast<char>(c);
+    if (section != kNoSection) {
+      std::string& field = fields[static_cast<size_t>(section)];
+      if (field.size() <= index) field.resize(index + 1, '\0');
+      field[index++] = static_cast<char>(c);
     }
   }
   sigsys.speeds = fields[kSectionSpeeds].c_str();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "signals/signals_test_fixture.h"
 
 namespace korvex {
@@ -58,11 +59,15 @@ TEST_F(SignalSystemTest, ReadsTheThreeSections) {
       {"Demo\r\n#SIGNALDEF#a#End##RelayDef#b#END#", "a", "b", ""},
       {"Demo\r\nNo sections at all.\r\n", "", "", ""},
       {"Demo\r\n#signaldef#a#b#sig#end", "a#b#sig#end", "", ""},
-      {"Demo\r\n#signaldef#" + std::string(3000, 'x') + "#end#", std::string(2047, 'x'), "", ""},
-      // The write index is shared: a section opened before the last one was closed starts
-      // behind the earlier text and reads as empty; a section given twice is written over.
-      {"Demo\r\n#signaldef#abc#relaydef#de#end#", "abc", "", ""},
+      {"Demo\r\n#signaldef#" + std::string(3000, 'x') + "#end##speeds#" + std::string(5000, 'y') +
+           "#end#",
+       std::string(3000, 'x'), "", std::string(5000, 'y')},
+      // A section given twice is written over from its start; one opened again before its
+      // #end# goes on.
       {"Demo\r\n#speeds#long#end##speeds#ab#end#", "", "", "abng"},
+      {"Demo\r\n#speeds#ab#speeds#cd#end#", "", "", "abcd"},
+      // An empty section left open loses nothing.
+      {"Demo\r\n#signaldef##relaydef#de#end#", "", "de", ""},
       {"Demo\r\n\xFF#speeds#\xFF!#end#", "", "", "\xFF!"},
   };
   for (const Case& c : cases) {
@@ -80,6 +85,33 @@ TEST_F(SignalSystemTest, ReadsTheThreeSections) {
                                               : std::vector<std::string>{})
         << c.file;
     ui.entries.clear();
+  }
+}
+
+TEST_F(SignalSystemTest, ASectionLeftOpenBeforeTheNextIsReportedByName) {
+  struct Case {
+    std::string file;
+    std::string signaldef, relaydef;
+    std::string open;
+  } cases[] = {
+      {"Demo\r\n#signaldef#abc#relaydef#de#end#", "abc", "", "#signaldef#"},
+      {"Demo\r\n#relaydef#r\r\n#SIGNALDEF#s#end#", "", "r\r\n", "#relaydef#"},
+  };
+  for (const Case& c : cases) {
+    ui.entries.clear();
+    work.Write("Demo/sigsys.txt", c.file);
+    sigsys.name = "Demo";
+    sigsys.customsignals = true;
+    EXPECT_TRUE(ReadSignalSystemDefinition());
+    EXPECT_EQ(sigsys.signaldef, c.signaldef);
+    EXPECT_EQ(sigsys.relaydef, c.relaydef);
+    std::vector<std::string> expected{"Warning: The section " + c.open +
+                                      " of the signal system is not closed by #end#: the section "
+                                      "after it reads as empty.\n\n" +
+                                      JoinPath("Demo", "sigsys.txt")};
+    // A signal template read as empty gives a route without signals, which is said too.
+    if (c.signaldef.empty()) expected.push_back(kNoSignals);
+    EXPECT_EQ(Messages(), expected);
   }
 }
 

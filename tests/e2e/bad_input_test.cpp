@@ -2,7 +2,6 @@
 // status, and no file but Korvex's own outputs is changed, lost or left behind.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,8 +12,10 @@
 #include <vector>
 
 #include "platform/folder_lock.h"
+#include "platform/paths.h"
 #include "signals/restore_record.h"
 #include "support/cli_runner.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -35,7 +36,7 @@ using Snapshot = std::map<std::string, std::string>;
 Snapshot Take(const std::string& root) {
   Snapshot snapshot;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    std::string name = fs::relative(entry.path(), root).string();
+    std::string name = fs::relative(entry.path(), root).generic_string();
     if (entry.is_symlink()) {
       snapshot[name] = "link to " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
@@ -70,8 +71,15 @@ struct BadInputCase {
 
 constexpr const char* kOutput = "out/kvxtemp.csv";
 
+// A path as korvex-cli writes it: "/" between folders is this system's separator.
+std::string Native(std::string path) {
+  std::replace(path.begin(), path.end(), '/', kPathSeparator);
+  return path;
+}
+
+// detail is a path, written with "/".
 std::string Error(const std::string& message, const std::string& detail) {
-  return "Error: " + message + "\n\n" + detail + "\n";
+  return "Error: " + message + "\n\n" + Native(detail) + "\n";
 }
 
 const std::string kPreprocessingFailed =
@@ -85,10 +93,6 @@ void Write(const TempWorkFolder& folder, const std::string& name, const std::str
 const std::string kNoSignals =
     "The signal system defines no signals (its sigsys.txt has no #signaldef# text), so the route "
     "is written without signals:";
-
-void MakeFifo(const TempWorkFolder& folder, const std::string& name) {
-  ASSERT_EQ(mkfifo((fs::path(folder.path()) / name).c_str(), 0600), 0) << name;
-}
 
 // A short route that reads cleanly, for the cases where the route is not the bad input.
 const std::string kGoodRoute = "With Track\r\n0,\r\n50, .Signal 3;A;-3;1,\r\n100, .Limit 40,\r\n";
@@ -112,9 +116,7 @@ void InstallSignalSystem(const TempWorkFolder& folder, bool engaged) {
   Write(folder, "kvx10_2.cfg",
         "bve\r\nout\r\ntrain\r\nsim.sh\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n0 0 59400 0\r\n"
         "BVE Default");
-  Write(folder, "bve/sim.sh", "#!/bin/sh\nexit 0\n");
-  fs::permissions(fs::path(folder.path()) / "bve/sim.sh", fs::perms::owner_exec,
-                  fs::perm_options::add);
+  testing::InstallStandInSimulator(folder, "bve/sim.sh");
   // "\247" is the byte 0xA7 that marks a placeholder (signal, number, separator, label, comma).
   Write(folder, "Lights/sigsys.txt",
         "Test Lights\r\nA system for the test.\r\n#end#\r\n"
@@ -152,35 +154,6 @@ std::vector<BadInputCase> Cases() {
        {"route/dir.csv"},
        1,
        Error("Could not read the route:", "route/dir.csv")},
-      {"unreadable route (a link to nothing)",
-       [](const TempWorkFolder& f) {
-         fs::create_symlink("nowhere.csv", fs::path(f.path()) / "route/gone.csv");
-       },
-       {"route/gone.csv"},
-       1,
-       Error("Could not read the route:", "route/gone.csv")},
-      // Neither is a file to read: a FIFO without a writer would block, a device never ends.
-      {"FIFO in place of the route",
-       [](const TempWorkFolder& f) { MakeFifo(f, "route/fifo.csv"); },
-       {"route/fifo.csv"},
-       1,
-       Error("Could not read the route:", "route/fifo.csv")},
-      {"device in place of the route",
-       [](const TempWorkFolder& f) {
-         fs::create_symlink("/dev/zero", fs::path(f.path()) / "route/zero.csv");
-       },
-       {"route/zero.csv"},
-       1,
-       Error("Could not read the route:", "route/zero.csv")},
-      {"FIFO as an included file",
-       [](const TempWorkFolder& f) {
-         MakeFifo(f, "route/fifo.csv");
-         Write(f, "route/inc.csv", "With Track\r\n0,\r\n#include<fifo.csv>\r\n100, .Limit 40,\r\n");
-       },
-       {"route/inc.csv"},
-       3,
-       Error("#include command, file not found.", "route/fifo.csv") + kPreprocessingFailed,
-       outputs},
       {"empty route",
        [](const TempWorkFolder& f) { Write(f, "route/empty.csv", ""); },
        {"route/empty.csv"},
@@ -266,6 +239,44 @@ std::vector<BadInputCase> Cases() {
        outputs,
        {},
        {"0,.limit 10,\r\n100,.limit 20,"}},
+      // The simulator's own $Include and $If: the fault is named with its file and line, and
+      // the rest of the route is still written.
+      {"$Include of a missing file",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/sim.csv",
+               "With Track\r\n0, .Limit 10,\r\n$Include(nothere.csv)\r\n100, .Limit 40,\r\n");
+       },
+       {"route/sim.csv"},
+       3,
+       Error("$Include command, file not found.",
+             "route/nothere.csv, named in line 3 of route/sim.csv") +
+           kPreprocessingFailed,
+       outputs,
+       {},
+       {"0,.limit 10,\r\n100,.limit 40,"}},
+      {"$Include cycle",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/c1.csv", "With Track\r\n0, .Limit 10,\r\n$Include(c2.csv)\r\n");
+         Write(f, "route/c2.csv", "100, .Limit 20,\r\n$Include(c1.csv)\r\n200, .Limit 30,\r\n");
+       },
+       {"route/c1.csv"},
+       3,
+       Error("$Include command, the file includes itself, or files include each other.",
+             "route/c1.csv, named in line 2 of route/c2.csv") +
+           kPreprocessingFailed,
+       outputs,
+       {},
+       {"0,.limit 10,\r\n100,.limit 20,\r\n200,.limit 30,"}},
+      {"$If without $EndIf",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/if.csv", "With Track\r\n0, .Limit 10,\r\n$If(1)\r\n100, .Limit 40,\r\n");
+       },
+       {"route/if.csv"},
+       3,
+       Error("$If command without an $EndIf.", "line 3 of route/if.csv") + kPreprocessingFailed,
+       outputs,
+       {},
+       {"0,.limit 10,\r\n100,.limit 40,"}},
       {"repeat that never ends",
        [](const TempWorkFolder& f) {
          Write(f, "route/loop.kvf",
@@ -333,16 +344,6 @@ std::vector<BadInputCase> Cases() {
        Error("Could not read the configuration file, so the default folders are used:",
              "{dir}/kvx10_2.cfg") +
            Error("Could not write the file:", "{dir}/kvx10_2.cfg"),
-       outputs},
-      {"FIFO as the configuration file",
-       [](const TempWorkFolder& f) {
-         Write(f, "route/ok.csv", kGoodRoute);
-         MakeFifo(f, "kvx10_2.cfg");
-       },
-       {"route/ok.csv"},
-       3,
-       Error("Could not read the configuration file, so the default folders are used:",
-             "{dir}/kvx10_2.cfg"),
        outputs},
       {"signal bitmaps that cannot be exchanged",
        [](const TempWorkFolder& f) {
@@ -441,49 +442,120 @@ std::string WithFolder(std::string text, const std::string& folder) {
   return text;
 }
 
-TEST(BadInput, EveryRunEndsWithItsMessageAndTouchesNothingElse) {
-  for (const BadInputCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    TempWorkFolder folder;
-    fs::create_directories(fs::path(folder.path()) / "route");
-    fs::create_directories(fs::path(folder.path()) / "out");
-    if (c.setup) c.setup(folder);
-    Snapshot before = Take(folder.path());
+// Runs korvex-cli on the case's input in a fresh working folder and checks what it leaves.
+void CheckBadInput(const BadInputCase& c) {
+  SCOPED_TRACE(c.name);
+  TempWorkFolder folder;
+  fs::create_directories(fs::path(folder.path()) / "route");
+  fs::create_directories(fs::path(folder.path()) / "out");
+  if (c.setup) c.setup(folder);
+  Snapshot before = Take(folder.path());
 
-    std::vector<std::string> args = {"--quiet", "--seed", "1", "--train", "T"};
-    if (std::find(c.args.begin(), c.args.end(), "--route-folder") == c.args.end()) {
-      args.insert(args.end(), {"--route-folder", "out"});
-    }
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    CliResult r = BoundedRunCli(args, kCpuSecondsPerRun);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.err, WithFolder(c.err, folder.path()));
-
-    Snapshot after = Take(folder.path());
-    for (const std::string& name : c.produced) {
-      EXPECT_EQ(after.count(name), 1u) << name << " was not written";
-      before.erase(name);
-      after.erase(name);
-    }
-    for (const auto& [name, content] : c.changed) {
-      if (content) {
-        before[name] = *content;
-      } else {
-        before.erase(name);
-      }
-    }
-    for (const char* own : {kLog, kLock}) {
-      before.erase(own);
-      after.erase(own);
-    }
-    EXPECT_EQ(after, before) << "files other than the run's own outputs changed";
-
-    std::string output = folder.Read(kOutput);
-    for (const std::string& text : c.outputHas)
-      EXPECT_NE(output.find(text), std::string::npos) << text;
-    for (const std::string& text : c.outputLacks)
-      EXPECT_EQ(output.find(text), std::string::npos) << text;
+  std::vector<std::string> args = {"--quiet", "--seed", "1", "--train", "T"};
+  if (std::find(c.args.begin(), c.args.end(), "--route-folder") == c.args.end()) {
+    args.insert(args.end(), {"--route-folder", "out"});
   }
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  CliResult r = BoundedRunCli(args, kCpuSecondsPerRun);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.err, WithFolder(c.err, folder.path()));
+
+  Snapshot after = Take(folder.path());
+  for (const std::string& name : c.produced) {
+    EXPECT_EQ(after.count(name), 1u) << name << " was not written";
+    before.erase(name);
+    after.erase(name);
+  }
+  for (const auto& [name, content] : c.changed) {
+    if (content) {
+      before[name] = *content;
+    } else {
+      before.erase(name);
+    }
+  }
+  for (const char* own : {kLog, kLock}) {
+    before.erase(own);
+    after.erase(own);
+  }
+  EXPECT_EQ(after, before) << "files other than the run's own outputs changed";
+
+  std::string output = folder.Read(kOutput);
+  for (const std::string& text : c.outputHas)
+    EXPECT_NE(output.find(text), std::string::npos) << text;
+  for (const std::string& text : c.outputLacks)
+    EXPECT_EQ(output.find(text), std::string::npos) << text;
+}
+
+TEST(BadInput, EveryRunEndsWithItsMessageAndTouchesNothingElse) {
+  for (const BadInputCase& c : Cases()) CheckBadInput(c);
+}
+
+TEST(BadInput, ALinkToNothingIsReportedAsUnreadable) {
+  {
+    TempWorkFolder probe;
+    std::error_code error;
+    fs::create_symlink("nowhere.csv", "probe.csv", error);
+    if (error)
+      GTEST_SKIP() << "no symbolic links on this system (Wine has none): " << error.message();
+  }
+  CheckBadInput({"unreadable route (a link to nothing)",
+                 [](const TempWorkFolder& f) {
+                   fs::create_symlink("nowhere.csv", fs::path(f.path()) / "route/gone.csv");
+                 },
+                 {"route/gone.csv"},
+                 1,
+                 Error("Could not read the route:", "route/gone.csv")});
+}
+
+// Neither is a file to read: a FIFO without a writer would block the open, a device never ends.
+std::vector<BadInputCase> FifoCases() {
+  auto fifo = [](const TempWorkFolder& f, const std::string& name) {
+    ASSERT_TRUE(testing::MakeFifo(f, name)) << name;
+  };
+  const std::vector<std::string> outputs = {"kvx.tmp", kOutput};
+  return {
+      {"FIFO in place of the route",
+       [=](const TempWorkFolder& f) { fifo(f, "route/fifo.csv"); },
+       {"route/fifo.csv"},
+       1,
+       Error("Could not read the route:", "route/fifo.csv")},
+      {"FIFO as an included file",
+       [=](const TempWorkFolder& f) {
+         fifo(f, "route/fifo.csv");
+         Write(f, "route/inc.csv", "With Track\r\n0,\r\n#include<fifo.csv>\r\n100, .Limit 40,\r\n");
+       },
+       {"route/inc.csv"},
+       3,
+       Error("#include command, file not found.", "route/fifo.csv") + kPreprocessingFailed,
+       outputs},
+      {"FIFO as the configuration file",
+       [=](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         fifo(f, "kvx10_2.cfg");
+       },
+       {"route/ok.csv"},
+       3,
+       Error("Could not read the configuration file, so the default folders are used:",
+             "{dir}/kvx10_2.cfg"),
+       outputs},
+  };
+}
+
+TEST(BadInput, AFifoIsNeverWaitedFor) {
+  {
+    TempWorkFolder probe;
+    if (!testing::MakeFifo(probe, "probe"))
+      GTEST_SKIP() << "no FIFOs in this system's folders (Windows keeps none there)";
+  }
+  for (const BadInputCase& c : FifoCases()) CheckBadInput(c);
+}
+
+TEST(BadInput, ADeviceInPlaceOfTheRouteIsNotRead) {
+  CheckBadInput({"device in place of the route",
+                 testing::PlaceDevice,
+                 {testing::kDeviceRoute},
+                 1,
+                 Error("Could not read the route:", testing::kDeviceRoute)});
 }
 
 TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
@@ -491,7 +563,7 @@ TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   std::string route = folder.Write("route/locked.csv", kGoodRoute);
   fs::permissions(route, fs::perms::none);
   if (access(route.c_str(), R_OK) == 0) {
-    GTEST_SKIP() << "the file stays readable for this user (root)";
+    GTEST_SKIP() << "the file stays readable for this user (root, or anyone on Windows)";
   }
   CliResult r =
       BoundedRunCli({"--quiet", "--train", "T", "--route-folder", ".", route}, kCpuSecondsPerRun);
@@ -519,20 +591,18 @@ TEST(BadInput, ARunInAFolderThatAnotherKorvexUsesTouchesNothing) {
   EXPECT_EQ(Take(folder.path()), before);
 }
 
+// A file where the route folder should be: on every system no output can be written there.
 TEST(BadInput, AStartWhoseOutputCannotBeWrittenExitsWithOne) {
   TempWorkFolder folder;
   folder.Write("route/ok.csv", kGoodRoute);
   InstallSignalSystem(folder, false);
-  folder.Write(kOutput, "an earlier run's route");
-  fs::permissions(fs::path(folder.path()) / "out", fs::perms::owner_read | fs::perms::owner_exec);
-  if (access((folder.path() + "/out").c_str(), W_OK) == 0) {
-    GTEST_SKIP() << "the folder stays writable for this user (root)";
-  }
-  CliResult r =
-      BoundedRunCli({"--quiet", "--train", "T", "--start", "route/ok.csv"}, kCpuSecondsPerRun);
+  folder.Write("notafolder", "a file, not a folder");
+  CliResult r = BoundedRunCli(
+      {"--quiet", "--train", "T", "--start", "--route-folder", "notafolder", "route/ok.csv"},
+      kCpuSecondsPerRun);
   EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_EQ(r.err, Error("Could not write the file:", kOutput));
-  EXPECT_EQ(folder.Read(kOutput), "an earlier run's route");
+  EXPECT_EQ(r.err, Error("Could not write the file:", "notafolder/kvxtemp.csv"));
+  EXPECT_EQ(folder.Read("notafolder"), "a file, not a folder");
 }
 
 }  // namespace

@@ -35,9 +35,7 @@ class SignalKillTest : public ::testing::Test {
     folder.Write("kvx10_2.cfg",
                  "bve\r\nout\r\ntrain\r\nsim.sh\r\n0 0 0 0 0 0\r\n650 653 700 20 710\r\n"
                  "0 0 59400 0\r\nBVE Default");
-    folder.Write("bve/sim.sh", "#!/bin/sh\nexit 0\n");
-    fs::permissions(fs::path(folder.path()) / "bve/sim.sh", fs::perms::owner_exec,
-                    fs::perm_options::add);
+    testing::InstallStandInSimulator(folder, "bve/sim.sh");
     folder.Write("Lights/sigsys.txt", "Kill Lights\r\n#end#\r\n#signaldef#.signal 3,#end#\r\n");
     for (int i = 0; i < kBitmaps; ++i) {
       std::string number = std::to_string(i);
@@ -59,7 +57,7 @@ class SignalKillTest : public ::testing::Test {
   Files Snapshot() const {
     Files files;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
-      std::string name = fs::relative(entry.path(), folder.path()).string();
+      std::string name = fs::relative(entry.path(), folder.path()).generic_string();
       if (!entry.is_regular_file() || name == "log.txt" || name == "kvx.tmp" ||
           name == "kvx.lock" || name.rfind("out/", 0) == 0) {
         continue;

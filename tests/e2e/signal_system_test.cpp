@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/paths.h"
 #include "signals/restore_record.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
@@ -38,6 +39,8 @@ class DemoSignalSystemTest : public ::testing::Test {
   DemoSignalSystemTest() {
     fs::copy(fs::path(testing::SourceDir()) / "examples/demo", folder.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // The demo's stand-in simulator is a shell script; every system can start this one.
+    testing::InstallStandInSimulator(folder, "bve/bve.sh");
     simulator = Bitmaps(fs::path(folder.path()) / "bve");
     system = Bitmaps(fs::path(folder.path()) / "DemoLights");
   }
@@ -50,9 +53,8 @@ class DemoSignalSystemTest : public ::testing::Test {
 TEST_F(DemoSignalSystemTest, StartBveEngagesTheSystemAndTheNextStartRestoresIt) {
   ASSERT_FALSE(simulator.empty());
   ASSERT_EQ(simulator.size(), system.size());
-  CliResult r = RunCli({"--quiet", "--seed", "3", "--train", "DemoTrain", "--signalling",
-                        "light", "--start", "--signal-system", "Demo Lights",
-                        "bve/railway/route/demo.csv"});
+  CliResult r = RunCli({"--quiet", "--seed", "3", "--train", "DemoTrain", "--signalling", "light",
+                        "--start", "--signal-system", "Demo Lights", "bve/railway/route/demo.csv"});
   ASSERT_EQ(r.status, 0) << r.err;
 
   // The simulator folder holds the system's bitmaps now, and the system folder the simulator's.
@@ -76,9 +78,9 @@ TEST_F(DemoSignalSystemTest, StartBveEngagesTheSystemAndTheNextStartRestoresIt) 
   EXPECT_EQ(route.find(".signal(1) 45"), std::string::npos) << route;
   EXPECT_NE(route.find(".signal(1) 40"), std::string::npos) << route;
   EXPECT_NE(route.find(".pretrain"), std::string::npos) << route;
-  EXPECT_NE(folder.Read("log.txt").find("bve/bve.sh \"bve/railway/route/kvxtemp.csv\""),
-            std::string::npos)
-      << folder.Read("log.txt");
+  const std::string launched =
+      JoinPath("bve", "bve.sh") + " \"" + JoinPath("bve/railway/route", "kvxtemp.csv") + "\"";
+  EXPECT_NE(folder.Read("log.txt").find(launched), std::string::npos) << folder.Read("log.txt");
 
   // The next start, whatever the run, restores first.
   r = RunCli({"--quiet", "--train", "DemoTrain", "--signal-system", "BVE Default",

@@ -28,6 +28,9 @@ class TempWorkFolder {
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+// The root of the folder the tests run in: "/", or a drive root such as "c:\" on Windows.
+std::string RootFolder();
+
 // The repository's top folder (for fixtures under tests/), from KORVEX_SOURCE_DIR.
 std::string SourceDir();
 
