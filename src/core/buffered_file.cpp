@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "core/diagnostics.h"
-#include "core/text.h"
 #include "platform/files.h"
 
 namespace korvex {
@@ -28,9 +28,10 @@ void ReportZeroByte(const std::string& name, const std::string& content) {
   if (zero == std::string::npos) return;
   size_t line =
       1 + static_cast<size_t>(std::count(content.begin(), content.begin() + zero, kLineFeed));
-  ErrorMessage(Format("The text ends at a zero byte at position %zu (line %zu); the %zu bytes "
-                      "after it are left out:",
-                      zero, line, content.size() - zero - 1),
+  // Joined by to_string: the Windows build checks printf formats against a C library without %zu.
+  ErrorMessage("The text ends at a zero byte at position " + std::to_string(zero) + " (line " +
+                   std::to_string(line) + "); the " + std::to_string(content.size() - zero - 1) +
+                   " bytes after it are left out:",
                name);
 }
 

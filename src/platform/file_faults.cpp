@@ -1,5 +1,7 @@
 #include "platform/file_faults.h"
 
+#include <cstdlib>
+
 namespace korvex {
 
 namespace {
@@ -12,6 +14,15 @@ void SetFileFaultForTesting(FileFault fault) {
 
 bool InjectedFault(FileChange change, const std::string& path, const std::string& target) {
   return fileFault != nullptr && fileFault(change, path, target);
+}
+
+bool KillDueAfterRename() {
+  static const long limit = [] {
+    const char* value = std::getenv("KORVEX_TEST_KILL_AFTER_RENAMES");
+    return value ? std::atol(value) : 0L;
+  }();
+  static long renames = 0;
+  return limit > 0 && ++renames == limit;
 }
 
 }  // namespace korvex

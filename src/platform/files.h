@@ -16,7 +16,8 @@ bool ReadWholeFile(const std::string& path, std::string& content, size_t spare =
 bool ReadFileStart(const std::string& path, size_t count, std::string& content);
 
 // Writes content whole or not at all: to a temporary name in the same folder, synced, renamed over
-// path, and the folder synced, so that a kill or a power cut leaves the old content or the new.
+// path, and the rename made durable too (the folder synced where the system needs that), so that a
+// kill or a power cut leaves the old content or the new.
 // False (and path untouched) when that fails.
 bool WriteWholeFile(const std::string& path, std::string_view content);
 

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -140,18 +139,6 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   return true;
 }
 
-// End-to-end tests kill the process for real right after its Nth rename, N given by the
-// environment variable KORVEX_TEST_KILL_AFTER_RENAMES, to show that a kill at that moment of a
-// bitmap exchange loses nothing.
-void KillAfterRenamesForTesting() {
-  static const long limit = [] {
-    const char* value = std::getenv("KORVEX_TEST_KILL_AFTER_RENAMES");
-    return value ? std::atol(value) : 0L;
-  }();
-  static long renames = 0;
-  if (limit > 0 && ++renames == limit) std::raise(SIGKILL);
-}
-
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) {
@@ -232,7 +219,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
   if (InjectedFault(FileChange::kRename, from, to)) return false;
   bool moved =
       rename(from.c_str(), to.c_str()) == 0 || (errno == EXDEV && MoveAcrossFileSystems(from, to));
-  if (moved) KillAfterRenamesForTesting();
+  if (moved && KillDueAfterRename()) std::raise(SIGKILL);
   return moved;
 }
 

@@ -85,9 +85,10 @@ bool ReadRecordAtFirstMove(FileChange change, const std::string&, const std::str
 TEST_F(BitmapSwapTest, TheRecordIsWrittenBeforeTheFirstMove) {
   recordAtFirstMove.clear();
   SetFileFaultForTesting(ReadRecordAtFirstMove);
+  const bool signal3First = Signal3First();
   SwapSignalFiles();
-  std::string first = Signal3First() ? "engage-1 " : "default  ";
-  std::string second = Signal3First() ? "default  " : "engage-1 ";
+  std::string first = signal3First ? "engage-1 " : "default  ";
+  std::string second = signal3First ? "default  " : "engage-1 ";
   EXPECT_NE(recordAtFirstMove.find("\nsystem Sys\n"), std::string::npos) << recordAtFirstMove;
   EXPECT_NE(recordAtFirstMove.find("\n" + first + " Signal3.bmp\tsignal3.bmp\n"), std::string::npos)
       << recordAtFirstMove;
@@ -185,10 +186,13 @@ TEST_F(BitmapSwapTest, ARealMoveFailureLeavesEveryBitmapInPlace) {
 TEST_F(BitmapSwapTest, ABitmapThatCannotBePutBackIsRecordedAndTheNextStartPutsItBack) {
   relayFailures = {2, 3};  // the simulator's relay does not move, nor does the custom one back
   SetFileFaultForTesting(FailRelayMoves);
+  const bool signal3First = Signal3First();
   SwapSignalFiles();
   EXPECT_EQ(work.Read(kTempSwapFile), "custom relay");
   EXPECT_EQ(work.Read("bve/relay.bmp"), "default relay");
-  EXPECT_EQ(States(), "Sys Signal3.bmp:exchanged relay.bmp:engage-1");
+  // The stranded bitmap stops the rest, so Signal3.bmp is exchanged only when it came first.
+  EXPECT_EQ(States(), std::string("Sys Signal3.bmp:") + (signal3First ? "exchanged" : "default") +
+                          " relay.bmp:engage-1");
   EXPECT_EQ(ui.entries.back().text,
             "A signal bitmap could not be put back after a failed exchange. It is kept as "
             "\"tempswap.bmp\" in the working folder, and \"sigswap.kvx\" records it, so that the "

@@ -79,6 +79,7 @@ class BitmapSwapFixture : public SignalsTest {
   }
 
   // Whether the system folder's listing, and so the exchange, has Signal3.bmp before relay.bmp.
+  // Asked before the exchange: the moves may change the order, and take names away.
   static bool Signal3First() {
     std::vector<std::string> names = ListFolder("Sys");
     return std::find(names.begin(), names.end(), "Signal3.bmp") <
