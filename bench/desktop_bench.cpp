@@ -41,7 +41,9 @@ constexpr double kGoal = 1.1;
 bool Run(ProgressSink* progress, bench::Took& took) {
   SeedRandom(1);
   bool done = false;
-  took = bench::Measure([&] { done = RunProcessing(kChoiceProcessOnly, progress, nullptr); });
+  took = bench::Measure([&] {
+    done = RunProcessing(kChoiceProcessOnly, progress, nullptr) == RunOutcome::kCompleted;
+  });
   return done;
 }
 

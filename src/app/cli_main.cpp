@@ -7,7 +7,7 @@
 #include "app/cli_options.h"
 #include "core/buffered_file.h"
 #include "core/settings.h"
-#include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/progress_sink.h"
@@ -17,6 +17,7 @@
 #include "route/route_reader.h"
 #include "shell/configure.h"
 #include "shell/processing_run.h"
+#include "shell/working_folder.h"
 
 namespace korvex {
 namespace {
@@ -63,6 +64,11 @@ int Run(int argc, char** argv) {
   ErrorCountingInterface ui(terminal);
   SetUserInterface(&ui);
 
+  FolderLock lock;
+  if (!TakeWorkingFolder(lock)) {
+    SetUserInterface(nullptr);
+    return 1;
+  }
   StartUp();
   if (options.seed) SeedRandom(*options.seed);
   std::string reason;
@@ -83,11 +89,10 @@ int Run(int argc, char** argv) {
                  : options.start ? kChoiceStartBve
                                  : kChoiceProcessOnly;
     DetachedLauncher launcher;
-    bool done = RunProcessing(choice, progress.get(), &launcher);
+    RunOutcome outcome = RunProcessing(choice, progress.get(), &launcher);
     progress.reset();
     // A launch that failed after the route was written still produced the route.
-    bool produced = done || (choice == kChoiceStartBve && FileIsReadable(global.tempcsv));
-    if (!produced) status = 1;
+    if (outcome == RunOutcome::kFailed) status = 1;
   }
   SetUserInterface(nullptr);
   if (status == 0 && ui.errors() > 0) status = 3;

@@ -9,6 +9,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
 #include "platform/desktop_display.h"
+#include "platform/folder_lock.h"
 #include "platform/launcher.h"
 #include "platform/user_interface.h"
 #include "shell/main_window_state.h"
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
   std::string folder;
   if (!korvex::EnterDesktopWorkingFolder(folder)) {
     korvex::ErrorMessage("Could not use the working folder:", folder);
+  }
+  // Held for the desktop's whole life: it loads the settings and gives the bitmaps back at start,
+  // and every run and "Configure" change the folder's files from what it loaded then.
+  korvex::FolderLock lock;
+  if (!korvex::TakeWorkingFolder(lock)) {
+    korvex::SetUserInterface(nullptr);
+    return 1;
   }
   korvex::StartUp();
 

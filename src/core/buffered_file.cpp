@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
+#include "core/diagnostics.h"
 #include "platform/files.h"
 
 namespace korvex {
@@ -18,6 +20,20 @@ constexpr size_t kShortText = 64;
 // How far ahead of writing the zeros of the room are laid down: one page, so a small text
 // touches little more memory than it writes.
 constexpr int kZeroAhead = 4096;
+
+// A file's text ends at its first zero byte; what follows is not read, which a route author must
+// be told about. The position is the number of bytes before the zero byte.
+void ReportZeroByte(const std::string& name, const std::string& content) {
+  size_t zero = content.find('\0');
+  if (zero == std::string::npos) return;
+  size_t line =
+      1 + static_cast<size_t>(std::count(content.begin(), content.begin() + zero, kLineFeed));
+  // Joined by to_string: the Windows build checks printf formats against a C library without %zu.
+  ErrorMessage("The text ends at a zero byte at position " + std::to_string(zero) + " (line " +
+                   std::to_string(line) + "); the " + std::to_string(content.size() - zero - 1) +
+                   " bytes after it are left out:",
+               name);
+}
 
 }  // namespace
 
@@ -37,6 +53,7 @@ BufferedFile::BufferedFile(const std::string& name, bool crtospace)
     : readmode(true), filename(name) {
   std::string content;
   if (!ReadWholeFile(name, content, kSpareBytes)) return;
+  ReportZeroByte(name, content);
   *this = FromText(std::move(content));
   filename = name;
   if (crtospace) std::replace(buffer.begin(), buffer.begin() + length, kCarriageReturn, ' ');

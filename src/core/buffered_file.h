@@ -36,7 +36,8 @@ class BufferedFile {
   explicit BufferedFile(int size, Growth growth = Growth::kFixed,
                         LineBreaks breaks = LineBreaks::kTidy);
   // Read mode: the file name read whole. working() is false when it cannot be read. The content
-  // ends at the first zero byte. crtospace turns every carriage return into a space.
+  // ends at the first zero byte, and the user is told where, since what follows is lost.
+  // crtospace turns every carriage return into a space.
   BufferedFile(const std::string& name, bool crtospace);
   // Read mode over a text held in memory (a pipeline stage's input in tests and the fuzzer).
   static BufferedFile FromText(std::string text);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "support/state_fixture.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -21,10 +22,16 @@ BufferedFile Written(const std::string& text, int size = 64) {
   return file;
 }
 
-TEST(BufferedFileTest, ReadingConstructorCutsAtZeroAndKeepsTheName) {
-  TempWorkFolder folder;
-  folder.Write("route.csv", std::string("ab\r\ncd\0ef", 9));
+class ReadingConstructorTest : public testing::FreshStateTest {};
+
+TEST_F(ReadingConstructorTest, CutsAtZeroSaysWhereAndKeepsTheName) {
+  work.Write("route.csv", std::string("ab\r\ncd\0ef", 9));
   BufferedFile file("route.csv", false);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text,
+            "The text ends at a zero byte at position 6 (line 2); the 2 bytes after it are left "
+            "out:\n\nroute.csv");
   ASSERT_TRUE(file.working());
   EXPECT_TRUE(file.isreading());
   EXPECT_EQ(file.size(), 6);
@@ -35,8 +42,11 @@ TEST(BufferedFileTest, ReadingConstructorCutsAtZeroAndKeepsTheName) {
   EXPECT_EQ(spaced.text(), "ab \ncd");
 
   EXPECT_FALSE(BufferedFile("missing.csv", false).working());
-  folder.Write("folder/x", "");
+  work.Write("folder/x", "");
   EXPECT_FALSE(BufferedFile("folder", false).working());
+  work.Write("plain.csv", "ab\xFF");
+  EXPECT_EQ(BufferedFile("plain.csv", false).text(), "ab\xFF");
+  EXPECT_EQ(ui.entries.size(), 2u);  // one for each read with a zero byte
 }
 
 TEST(BufferedFileTest, GetcharSignExtendsAndEndsWithAValueNoByteHas) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/diagnostics.h"
 #include "core/text.h"
+#include "platform/current_folder.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/user_folders.h"
@@ -22,9 +24,8 @@ class ConfigReader {
  public:
   explicit ConfigReader(const std::string& text) : text_(text) {}
 
-  // A path line without its line end and without one trailing separator. A line longer than a
-  // field is cut to the field's room (the rest of the line is not taken as the next line).
-  // False at the end of the text.
+  // A path line without its line end and without one trailing separator, however long: a path cut
+  // short could name another folder. False at the end of the text.
   bool PathLine(std::string& field) {
     if (at_ >= text_.size()) return false;
     size_t end = text_.find('\n', at_);
@@ -33,7 +34,6 @@ class ConfigReader {
     at_ = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && IsTypedSeparator(line.back())) line.pop_back();
-    if (line.size() > kMaxPathText) line.resize(kMaxPathText);
     field = line;
     return true;
   }
@@ -95,7 +95,13 @@ void ResetGlobals() {
 
 void LoadConfig() {
   std::string text;
-  if (ReadWholeFile(kConfigFile, text)) {
+  bool read = ReadWholeFile(kConfigFile, text);
+  if (!read && PathExists(kConfigFile)) {
+    // A folder, a FIFO or a file without read permission: not the defaults the user wanted.
+    ErrorMessage("Could not read the configuration file, so the default folders are used:",
+                 FullPath(kConfigFile));
+  }
+  if (read) {
     ConfigReader reader(text);
     for (std::string* field :
          {&global.bvefolder, &global.routefolder, &global.trainfolder, &global.bveexe}) {

@@ -4,7 +4,7 @@
 
 namespace korvex {
 
-// Room for a path or text field, terminator not counted (fields are cut to it when loaded).
+// Room for a name in the route and train lists, terminator not counted.
 inline constexpr size_t kMaxPathText = 260;
 inline constexpr size_t kMaxSigsysName = 15;
 inline constexpr const char* kConfigFile = "kvx10_2.cfg";
@@ -71,8 +71,9 @@ extern SignalSystemRecord sigsys;
 
 // Every field of global to its reset value (tempcsv is kept).
 void ResetGlobals();
-// Reads kvx10_2.cfg from the working folder (or sets the default folders), then sets
-// currentfolder to routefolder and tempcsv to routefolder / kvxtemp.csv.
+// Reads kvx10_2.cfg from the working folder (or sets the default folders, telling the user when
+// the file is there but cannot be read), then sets currentfolder to routefolder and tempcsv to
+// routefolder / kvxtemp.csv. Path lines are taken whole, however long.
 void LoadConfig();
 // Writes the eight lines of kvx10_2.cfg. False when the file could not be written.
 bool SaveConfig();

@@ -6,6 +6,8 @@
 
 #include "platform/paths.h"
 #include "platform/user_folders.h"
+#include "support/special_files.h"
+#include "support/state_fixture.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -109,8 +111,8 @@ TEST_F(SettingsTest, LoadTrimsPathLinesAndReadsNumbersByOrderOnly) {
   LoadConfig();
   EXPECT_EQ(global.bvefolder, "C:\\bve");
   const std::string routes = std::string("/srv/routes") + kPathSeparator;
-  EXPECT_EQ(global.routefolder, routes);  // only one separator goes
-  EXPECT_EQ(global.trainfolder, longPath.substr(0, kMaxPathText));
+  EXPECT_EQ(global.routefolder, routes);    // only one separator goes
+  EXPECT_EQ(global.trainfolder, longPath);  // never another folder, cut short
   EXPECT_EQ(global.bveexe, "bve.exe");
   EXPECT_EQ(global.trackquality, 1);
   EXPECT_EQ(global.starteraspect, 0);
@@ -151,6 +153,37 @@ TEST_F(SettingsTest, ShortFileKeepsTheFieldsAfterItsEnd) {
     EXPECT_EQ(global.altpathchance, c.altpathchance) << c.content;
     EXPECT_EQ(sigsys.name, c.name) << c.content;
   }
+}
+
+// A configuration file that is there but cannot be read is not a missing one: the defaults are
+// used, and the user is told why the settings are not the saved ones.
+class UnreadableConfigTest : public testing::FreshStateTest {
+ protected:
+  void ExpectReportedAndDefaultsUsed() {
+    LoadConfig();
+    EXPECT_EQ(global.routefolder, DefaultSimulatorFolders().routefolder);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].caption, "Error");
+    EXPECT_EQ(ui.entries[0].text,
+              "Could not read the configuration file, so the default folders are used:\n\n" +
+                  JoinPath(work.path(), kConfigFile));
+  }
+};
+
+TEST_F(UnreadableConfigTest, AFolderIsReportedAndTheDefaultsAreUsed) {
+  std::filesystem::create_directory(kConfigFile);
+  ExpectReportedAndDefaultsUsed();
+}
+
+TEST_F(UnreadableConfigTest, AFifoIsReportedWithoutWaitingForAWriter) {
+  if (!testing::MakeFifo(work, kConfigFile))
+    GTEST_SKIP() << "no FIFOs in this system's folders (Windows keeps none there)";
+  ExpectReportedAndDefaultsUsed();
+}
+
+TEST_F(UnreadableConfigTest, AMissingOneIsNothingToReport) {
+  LoadConfig();
+  EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(SettingsTest, SaveReportsAFileThatCannotBeWritten) {

@@ -6,16 +6,19 @@
 
 namespace korvex {
 
-// Reads the whole file into content. False when it is not a regular file or cannot be read.
-// content has room for spare more characters, so that they can be added without moving it.
+// Reads the whole file into content. False when it is not a regular file or cannot be read; a
+// FIFO, a device or a socket is refused without being waited on. content has room for spare more
+// characters, so that they can be added without moving it.
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare = 0);
 
 // Reads the first count bytes of the file (all of it when it is shorter) into content. False when
 // it is not a regular file or cannot be read.
 bool ReadFileStart(const std::string& path, size_t count, std::string& content);
 
-// Writes content whole or not at all: to a temporary name in the same folder, then renamed over
-// path. False (and path untouched) when that fails.
+// Writes content whole or not at all: to a temporary name in the same folder, synced, renamed over
+// path, and the rename made durable too (the folder synced where the system needs that), so that a
+// kill or a power cut leaves the old content or the new.
+// False (and path untouched) when that fails.
 bool WriteWholeFile(const std::string& path, std::string_view content);
 
 // Appends text to the file, creating it. False when it cannot be opened.
@@ -32,8 +35,12 @@ bool IsFolder(const std::string& path);
 // to write).
 bool CreateFolders(const std::string& path);
 
-// A regular file that can be opened for reading; a folder never counts.
+// A regular file that can be opened for reading; a folder, a FIFO, a device or a socket never
+// counts.
 bool FileIsReadable(const std::string& path);
+
+// Whether anything (a file, a folder, a link, even a broken one) has that exact name.
+bool PathExists(const std::string& path);
 
 // Renames a file; across two file systems it copies, syncs, renames in the target folder and
 // deletes the source. False when the file could not be moved (the source is then untouched).

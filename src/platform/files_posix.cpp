@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_faults.h"
 #include "platform/paths.h"
 
 namespace korvex {
@@ -24,6 +26,7 @@ class Descriptor {
   ~Descriptor() {
     if (fd_ >= 0) close(fd_);
   }
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
@@ -66,9 +69,15 @@ bool ReadAll(int fd, std::string& content) {
   }
 }
 
-bool Exists(const std::string& path) {
+// Opens a regular file for reading, and nothing else: a FIFO, a device or a socket would block
+// the open or never end, so the name is checked first and opened without waiting, and what was
+// opened is checked again (the name may have changed in between).
+Descriptor OpenRegularFile(const std::string& path) {
   struct stat info {};
-  return lstat(path.c_str(), &info) == 0;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return Descriptor(-1);
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return Descriptor(-1);
+  return fd;
 }
 
 // The permissions a newly created file gets under the current file-creation mask.
@@ -93,6 +102,13 @@ std::string WriteTemporary(const std::string& folder, std::string_view content, 
   return name;
 }
 
+// Makes the folder's entries (a file renamed into it) durable. A file system that cannot sync a
+// folder keeps what it has.
+void SyncFolder(const std::string& folder) {
+  Descriptor fd(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.ok()) fsync(fd.get());
+}
+
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -107,11 +123,8 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   struct stat info {};
   std::string content;
   {
-    Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in.ok() || fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        !ReadAll(in.get(), content)) {
-      return false;
-    }
+    Descriptor in = OpenRegularFile(from);
+    if (!in.ok() || fstat(in.get(), &info) != 0 || !ReadAll(in.get(), content)) return false;
   }
   std::string temporary = WriteTemporary(FolderOfPath(to), content, info.st_mode & 07777);
   if (temporary.empty()) return false;
@@ -129,17 +142,16 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) {
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor fd = OpenRegularFile(path);
   struct stat info {};
-  if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!fd.ok() || fstat(fd.get(), &info) != 0) return false;
   content.reserve(static_cast<size_t>(info.st_size) + spare);
   return ReadAll(fd.get(), content);
 }
 
 bool ReadFileStart(const std::string& path, size_t count, std::string& content) {
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  Descriptor fd = OpenRegularFile(path);
+  if (!fd.ok()) return false;
   content.assign(count, '\0');
   size_t have = 0;
   while (have < count) {
@@ -154,6 +166,7 @@ bool ReadFileStart(const std::string& path, size_t count, std::string& content) 
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view content) {
+  if (InjectedFault(FileChange::kWrite, path)) return false;
   struct stat info {};
   mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
   std::string temporary = WriteTemporary(FolderOfPath(path), content, mode);
@@ -162,6 +175,7 @@ bool WriteWholeFile(const std::string& path, std::string_view content) {
     unlink(temporary.c_str());
     return false;
   }
+  SyncFolder(FolderOfPath(path));
   return true;
 }
 
@@ -193,24 +207,31 @@ bool CreateFolders(const std::string& path) {
 }
 
 bool FileIsReadable(const std::string& path) {
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  return OpenRegularFile(path).ok();
+}
+
+bool PathExists(const std::string& path) {
   struct stat info {};
-  return fd.ok() && fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
+  return lstat(path.c_str(), &info) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  if (rename(from.c_str(), to.c_str()) == 0) return true;
-  return errno == EXDEV && MoveAcrossFileSystems(from, to);
+  if (InjectedFault(FileChange::kRename, from, to)) return false;
+  bool moved =
+      rename(from.c_str(), to.c_str()) == 0 || (errno == EXDEV && MoveAcrossFileSystems(from, to));
+  if (moved && KillDueAfterRename()) std::raise(SIGKILL);
+  return moved;
 }
 
 bool RemoveFile(const std::string& path) {
+  if (InjectedFault(FileChange::kRemove, path)) return false;
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
   return unlink(path.c_str()) == 0;
 }
 
 std::string ResolvePath(const std::string& path) {
-  if (path.empty() || Exists(path)) return path;
+  if (path.empty() || PathExists(path)) return path;
   bool absolute = path.front() == kPathSeparator;
   std::string resolved = absolute ? std::string(1, kPathSeparator) : std::string();
   size_t start = 0;
@@ -221,7 +242,7 @@ std::string ResolvePath(const std::string& path) {
     start = end + 1;
     if (segment.empty()) continue;
     std::string exact = JoinPath(resolved, segment);
-    if (!Exists(exact)) {
+    if (!PathExists(exact)) {
       // The first match in byte order, so that the choice does not depend on the listing order.
       std::vector<std::string> names = ListFolder(resolved.empty() ? "." : resolved);
       std::sort(names.begin(), names.end());

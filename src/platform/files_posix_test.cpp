@@ -1,9 +1,12 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -20,6 +23,25 @@ TEST(FilesTest, WriteWholeFileFailsInAFolderThatCannotBeWritten) {
   chmod("locked", 0555);
   EXPECT_FALSE(WriteWholeFile("locked/out.csv", "new"));
   EXPECT_EQ(folder.Read("locked/out.csv"), "kept");
+}
+
+// None of these would ever give a whole text: a FIFO without a writer blocks the open, a device
+// such as /dev/zero never ends, a socket cannot be opened at all.
+TEST(FilesTest, OnlyRegularFilesAreRead) {
+  TempWorkFolder folder;
+  ASSERT_EQ(mkfifo("route.csv", 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", "zero.csv"), 0);
+  int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "socket.csv");
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  for (const char* name : {"route.csv", "zero.csv", "socket.csv"}) {
+    std::string content;
+    EXPECT_FALSE(ReadWholeFile(name, content)) << name;
+    EXPECT_FALSE(FileIsReadable(name)) << name;
+  }
+  close(sock);
 }
 
 TEST(FilesTest, RenameFileMovesAcrossFileSystems) {

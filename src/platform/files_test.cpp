@@ -78,6 +78,9 @@ TEST(FilesTest, FoldersAreNeverReadableFiles) {
   EXPECT_TRUE(FileIsReadable("sub/train.dat"));
   EXPECT_FALSE(FileIsReadable("sub"));
   EXPECT_FALSE(FileIsReadable("missing"));
+  EXPECT_TRUE(PathExists("sub"));
+  EXPECT_TRUE(PathExists("sub/train.dat"));
+  EXPECT_FALSE(PathExists("missing"));
   EXPECT_FALSE(RemoveFile("sub"));
   EXPECT_TRUE(IsFolder("sub"));
   EXPECT_TRUE(RemoveFile("sub/train.dat"));

@@ -6,6 +6,7 @@
 #define NOMINMAX
 #include <windows.h>
 
+#include "platform/file_faults.h"
 #include "platform/paths.h"
 #include "platform/wide_path_win32.h"
 
@@ -42,7 +43,8 @@ HANDLE OpenForReading(const std::string& path) {
 }
 
 // A file on a disk: never a folder (which CreateFileW does not open without asking), never a
-// device such as "con" or "nul", nor a pipe.
+// device such as "con" or "nul", nor a pipe. Opening those does not wait; reading them could, so
+// what was opened is checked before anything is read.
 bool IsDiskFile(HANDLE handle) {
   return GetFileType(handle) == FILE_TYPE_DISK;
 }
@@ -93,6 +95,10 @@ std::string WriteTemporary(const std::string& path, std::string_view content) {
   return "";
 }
 
+// How a test's kill after a rename ends the process: at once, with a status in the range that
+// Windows gives a crash, so that nothing takes it for a normal end.
+constexpr UINT kKilledStatus = 0xC0000000u;
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) {
@@ -119,7 +125,10 @@ bool ReadFileStart(const std::string& path, size_t count, std::string& content) 
   return true;
 }
 
+// The folder's entry needs no sync of its own here: MoveFileExW's write-through returns only when
+// the rename is on the disk.
 bool WriteWholeFile(const std::string& path, std::string_view content) {
+  if (InjectedFault(FileChange::kWrite, path)) return false;
   std::string temporary = WriteTemporary(path, content);
   if (temporary.empty()) return false;
   if (!MoveFileExW(WidePath(temporary).c_str(), WidePath(path).c_str(),
@@ -177,15 +186,23 @@ bool FileIsReadable(const std::string& path) {
   return file.ok() && IsDiskFile(file.get());
 }
 
+bool PathExists(const std::string& path) {
+  return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 // Across two volumes MoveFileExW copies and then deletes the source; write-through makes it
 // return only when the copy is on the disk.
 bool RenameFile(const std::string& from, const std::string& to) {
-  return MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH) !=
-         0;
+  if (InjectedFault(FileChange::kRename, from, to)) return false;
+  bool moved =
+      MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH) != 0;
+  if (moved && KillDueAfterRename()) TerminateProcess(GetCurrentProcess(), kKilledStatus);
+  return moved;
 }
 
 bool RemoveFile(const std::string& path) {
+  if (InjectedFault(FileChange::kRemove, path)) return false;
   return DeleteFileW(WidePath(path).c_str()) != 0;
 }
 

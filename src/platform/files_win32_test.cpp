@@ -42,11 +42,16 @@ TEST(FilesWin32Test, ResolvePathGivesTheNameItsSpellingOnDisk) {
   EXPECT_EQ(ResolvePath("Bve\\missing.bmp"), "Bve\\missing.bmp");
 }
 
+// A device's name stays the device with an extension and in any folder, so "route\nul.csv" is
+// no route either.
 TEST(FilesWin32Test, DevicesAreNeverFiles) {
   TempWorkFolder folder;
-  std::string content;
-  EXPECT_FALSE(FileIsReadable("nul"));
-  EXPECT_FALSE(ReadWholeFile("nul", content));
+  folder.Write("route/ok.csv", "With Track\r\n");
+  for (const char* name : {"nul", "con", "route\\nul.csv", "NUL.txt"}) {
+    std::string content;
+    EXPECT_FALSE(FileIsReadable(name)) << name;
+    EXPECT_FALSE(ReadWholeFile(name, content)) << name;
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ bool MainWindowState::Run(int choice, ProgressSink* progress) {
   running_ = true;
   result_.clear();
   chart_.clear();
-  const bool done = RunProcessing(choice, progress, launcher_);
+  const bool done = RunProcessing(choice, progress, launcher_) == RunOutcome::kCompleted;
   running_ = false;
   if (done && choice == kChoiceTechChart) {
     chart_ = FullPath(kChartFile);

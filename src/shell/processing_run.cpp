@@ -26,10 +26,10 @@ void StartUp() {
   RestoreDefaultSignals();
 }
 
-bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher) {
+RunOutcome RunProcessing(int choice, ProgressSink* progress, Launcher* launcher) {
   if (progress != nullptr) progress->SetPosition(0);
   if (choice == kChoiceStartBve) {
-    LoadSignalSystem();
+    if (!LoadSignalSystem()) return RunOutcome::kFailed;
   } else if (sigsys.customsignals) {
     // Without the exchange: the route written is the one "Start BVE" would launch.
     ReadSignalSystemDefinition();
@@ -40,11 +40,12 @@ bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher) {
   ResetUserVariables();
   bool read = Route2Intermediate(route, progress, CleanIntFile) != 0;
   RemoveFile(global.tempcsv);
-  if (!read) return false;
+  if (!read) return RunOutcome::kFailed;
   bool written =
       choice == kChoiceTechChart ? Intermediate2Tech(progress) : Intermediate2Route(progress);
-  if (!written || choice != kChoiceStartBve) return written;
-  return LaunchSimulator(launcher);
+  if (!written) return RunOutcome::kFailed;
+  if (choice != kChoiceStartBve || LaunchSimulator(launcher)) return RunOutcome::kCompleted;
+  return RunOutcome::kWritten;
 }
 
 }  // namespace korvex

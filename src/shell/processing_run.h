@@ -20,11 +20,18 @@ inline constexpr bool IsProcessingChoice(int choice) {
 // settings, and put back signal bitmaps that an earlier run exchanged.
 void StartUp();
 
+// What a processing run achieved; every failure has been reported to the user.
+enum class RunOutcome {
+  // Nothing was produced: the route could not be read or the output not written, or for "Start
+  // BVE" the signal bitmaps could not be engaged with a restore record.
+  kFailed,
+  kWritten,    // the output was written, but "Start BVE" could not start the simulator
+  kCompleted,  // the output was written and, for "Start BVE", the simulator started
+};
+
 // One processing run for choice 1 ("Start BVE"), 6 ("Process only") or 7 ("Tech chart"):
 // the route selected in global goes through every stage in order, and for choice 1 the simulator
-// is started on the output route by launcher (not null then). True when the run's output was
-// written and, for choice 1, the simulator was started; every failure has been reported to the
-// user.
-bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher);
+// is started on the output route by launcher (not null then).
+RunOutcome RunProcessing(int choice, ProgressSink* progress, Launcher* launcher);
 
 }  // namespace korvex

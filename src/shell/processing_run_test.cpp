@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/file_faults.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
+#include "signals/bitmap_swap.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -33,7 +35,7 @@ class ProcessingRunTest : public testing::FreshStateTest {
 };
 
 TEST_F(ProcessingRunTest, ProcessOnlyWritesTheRouteAndLaunchesNothing) {
-  EXPECT_TRUE(RunProcessing(kChoiceProcessOnly, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceProcessOnly, nullptr, &launcher), RunOutcome::kCompleted);
   EXPECT_TRUE(launcher.launches.empty());
   std::string route = work.Read("out/kvxtemp.csv");
   EXPECT_NE(route.find("route.developerid 58302697"), std::string::npos);
@@ -42,7 +44,7 @@ TEST_F(ProcessingRunTest, ProcessOnlyWritesTheRouteAndLaunchesNothing) {
 }
 
 TEST_F(ProcessingRunTest, TechChartWritesTheChartAndRemovesTheOldRoute) {
-  EXPECT_TRUE(RunProcessing(kChoiceTechChart, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceTechChart, nullptr, &launcher), RunOutcome::kCompleted);
   EXPECT_TRUE(launcher.launches.empty());
   EXPECT_FALSE(work.Exists("out/kvxtemp.csv"));
   EXPECT_TRUE(work.Exists("chart.html"));
@@ -53,7 +55,7 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
   for (int devmode : {0, 1}) {
     launcher.launches.clear();
     global.devmode = devmode;
-    EXPECT_TRUE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+    EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kCompleted);
     const std::string executable = JoinPath("/sim", "bve.exe");
     std::vector<std::string> expected{executable, global.tempcsv};
     std::string line = executable + " \"" + global.tempcsv + "\"";
@@ -70,7 +72,7 @@ TEST_F(ProcessingRunTest, StartBveLaunchesTheSimulatorOnTheOutputRoute) {
 
 TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
   launcher.succeed = false;
-  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kWritten);
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
   EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + JoinPath("/sim", "bve.exe") +
@@ -80,7 +82,7 @@ TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
 TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   DetachedLauncher real;
   global.bvefolder = work.path() + "/nowhere";
-  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &real), RunOutcome::kWritten);
   ASSERT_EQ(ui.entries.size(), 1u);
   // The system's reason follows, in its own words (the launcher's tests check them).
   const std::string said =
@@ -91,12 +93,52 @@ TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {
   global.routefile = "missing.csv";
-  EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kFailed);
   EXPECT_TRUE(launcher.launches.empty());
   EXPECT_FALSE(work.Exists("out/kvxtemp.csv"));
   EXPECT_FALSE(work.Exists("kvx.tmp"));
   ASSERT_FALSE(ui.entries.empty());
   EXPECT_EQ(ui.entries[0].caption, "Error");
+}
+
+// An earlier output that can be neither removed nor replaced (a read-only folder) is no output of
+// this run.
+bool FailOutputChanges(FileChange change, const std::string& path, const std::string&) {
+  return change != FileChange::kRename && path == global.tempcsv;
+}
+
+TEST_F(ProcessingRunTest, AnOutputThatCannotBeWrittenIsAFailureAlsoForStartBve) {
+  for (int choice : {kChoiceStartBve, kChoiceProcessOnly}) {
+    SetFileFaultForTesting(FailOutputChanges);
+    EXPECT_EQ(RunProcessing(choice, nullptr, &launcher), RunOutcome::kFailed) << choice;
+    EXPECT_TRUE(launcher.launches.empty());
+    EXPECT_EQ(work.Read("out/kvxtemp.csv"), "an earlier run's route");
+  }
+}
+
+bool FailRecordWrites(FileChange change, const std::string& path, const std::string&) {
+  return change == FileChange::kWrite && path == kRestoreFile;
+}
+
+// A full disk: without the restore record the bitmaps could not be given back after the
+// simulator, so they are not exchanged and nothing is started.
+TEST_F(ProcessingRunTest, StartBveStartsNothingWhenTheRestoreRecordCannotBeWritten) {
+  work.Write("Sys/sigsys.txt", "Sys\r\n#signaldef#x#end#\r\n");
+  work.Write("Sys/signal3.bmp", "custom");
+  work.Write("sim/signal3.bmp", "default");
+  global.bvefolder = work.path() + "/sim";
+  sigsys.name = "Sys";
+  sigsys.customsignals = true;
+  SetFileFaultForTesting(FailRecordWrites);
+  EXPECT_EQ(RunProcessing(kChoiceStartBve, nullptr, &launcher), RunOutcome::kFailed);
+  EXPECT_TRUE(launcher.launches.empty());
+  EXPECT_EQ(work.Read("sim/signal3.bmp"), "default");
+  EXPECT_EQ(work.Read("Sys/signal3.bmp"), "custom");
+  EXPECT_FALSE(work.Exists(kRestoreFile));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].text,
+            "Could not write data for restoring signal system, so its signal bitmaps were left "
+            "where they were and the simulator is not started:\n\nSys");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "shell/working_folder.h"
 
+#include <chrono>
+#include <thread>
+
+#include "core/diagnostics.h"
 #include "core/settings.h"
 #include "platform/current_folder.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 #include "platform/user_folders.h"
 
@@ -18,6 +23,16 @@ bool EnterDesktopWorkingFolder(std::string& folder) {
   folder = DesktopWorkingFolder(current, DesktopDataFolder());
   if (folder == current) return true;
   return CreateFolders(folder) && EnterFolder(folder);
+}
+
+bool TakeWorkingFolder(FolderLock& lock) {
+  for (int attempt = 1;; ++attempt) {
+    if (lock.TryLock(kLockFile) != FolderLock::Attempt::kHeldElsewhere) return true;
+    if (attempt == kLockAttempts) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMilliseconds));
+  }
+  ErrorMessage(kAlreadyRunning);
+  return false;
 }
 
 }  // namespace korvex

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
+#include "support/state_fixture.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -16,6 +18,18 @@ TEST(WorkingFolderTest, CurrentFolderWithAConfigurationElseTheDataFolder) {
 
   EXPECT_EQ(DesktopWorkingFolder(with, "/data"), with);
   EXPECT_EQ(DesktopWorkingFolder(without, "/data"), JoinPath("/data", "korvex"));
+}
+
+class TakeWorkingFolderTest : public testing::FreshStateTest {};
+
+TEST_F(TakeWorkingFolderTest, ASecondKorvexInTheFolderIsToldAndGivesUp) {
+  FolderLock first, second;
+  ASSERT_TRUE(TakeWorkingFolder(first));
+  EXPECT_FALSE(TakeWorkingFolder(second));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text, "Korvex is already running in this folder.");
+  EXPECT_TRUE(work.Exists(kLockFile));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "signals/bitmap_swap.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/diagnostics.h"
@@ -8,6 +9,9 @@
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/synced_file.h"
+#include "signals/bitmap_exchange.h"
+#include "signals/restore_record.h"
 
 namespace korvex {
 
@@ -15,10 +19,13 @@ namespace {
 
 constexpr const char* kEngageFailed = "Could not engage custom signal bitmaps of system:";
 constexpr const char* kRestoreNotWritten =
-    "Could not write data for restoring signal system!\nYou'll have to swap the files back to "
-    "normal manually.";
+    "Could not write data for restoring signal system, so its signal bitmaps were left where they "
+    "were and the simulator is not started:";
 constexpr const char* kRestoreNotRead =
     "Could not read signal swap data.\r\nDefault signals must be restored manually.";
+constexpr const char* kRecordOutside =
+    "The signal swap data \"sigswap.kvx\" names something outside the signal system's folder, so "
+    "nothing is restored and the file is left as it is for you to check:";
 constexpr const char* kSystemRemoved =
     "Could not restore default signals.\r\nSwapped signal system seems to have been removed:";
 constexpr const char* kNotExchanged =
@@ -28,70 +35,39 @@ constexpr const char* kNotRestored =
     "start tries again:";
 constexpr const char* kStranded =
     "A signal bitmap could not be put back after a failed exchange. It is kept as "
-    "\"tempswap.bmp\" in the working folder; move it back by hand before the next run:";
-
-FileMover mover = nullptr;
-
-bool Move(const std::string& from, const std::string& to) {
-  return mover ? mover(from, to) : RenameFile(from, to);
-}
+    "\"tempswap.bmp\" in the working folder, and \"sigswap.kvx\" records it, so that the next "
+    "start puts it back:";
 
 bool StartsWithIgnoringCase(const std::string& name, const std::string& prefix) {
   return name.size() >= prefix.size() && AsciiLower(name.substr(0, prefix.size())) == prefix;
 }
 
 // A "signal..." or "relay..." file of a system folder whose simulator folder has a file of the
-// same name; twin becomes that file's path, in the simulator's own spelling.
-bool FindTwin(const std::string& systemfile, const std::string& entry, std::string& twin) {
+// same name; twin becomes that file's name, in the simulator's own spelling. Names that a record
+// could not hold are never exchanged.
+bool FindTwin(const std::string& folder, const std::string& entry, std::string& twin) {
   if (!StartsWithIgnoringCase(entry, "signal") && !StartsWithIgnoringCase(entry, "relay")) {
     return false;
   }
-  if (!FileIsReadable(systemfile)) return false;
-  twin = ResolvePath(JoinPath(global.bvefolder, entry));
-  return FileIsReadable(twin);
+  if (!IsPlainName(entry) || !FileIsReadable(JoinPath(folder, entry))) return false;
+  std::string path = ResolvePath(JoinPath(global.bvefolder, entry));
+  twin = path.substr(path.rfind(kPathSeparator) + 1);
+  return IsPlainName(twin) && FileIsReadable(path);
 }
 
-enum class Outcome { kExchanged, kFailed, kStranded };
-
-// Exchanges two files through tempswap.bmp. A move that fails undoes the moves made before it,
-// so that both files are back under their own names (kFailed); kStranded when undoing failed too
-// and the system folder's file is left as tempswap.bmp.
-Outcome Exchange(const std::string& systemfile, const std::string& twin) {
-  RemoveFile(kTempSwapFile);
-  if (!Move(systemfile, kTempSwapFile)) return Outcome::kFailed;
-  if (Move(twin, systemfile)) {
-    if (Move(kTempSwapFile, twin)) return Outcome::kExchanged;
-    if (!Move(systemfile, twin)) return Outcome::kStranded;
-  }
-  return Move(kTempSwapFile, systemfile) ? Outcome::kFailed : Outcome::kStranded;
-}
-
-struct ExchangeResult {
-  std::vector<std::string> exchanged;  // names of the folder
-  std::vector<std::string> failed;     // names that could not be exchanged or were not tried
-  std::string stranded;                // the file whose content was left as tempswap.bmp
-};
-
-// Exchanges the bitmaps among entries (the listing of folder) with their twins, in listing order;
-// only the names in `only` when it is not empty. After a stranded file no other is exchanged, so
-// that the next exchange does not delete what tempswap.bmp holds.
-ExchangeResult ExchangeFolder(const std::string& folder, const std::vector<std::string>& entries,
-                              const std::vector<std::string>& only) {
-  ExchangeResult result;
+// The bitmaps of the folder's listing that are exchanged, in the listing's order, all in state;
+// only those named in `only` when it is not empty.
+std::vector<RecordedBitmap> ExchangedBitmaps(const std::string& folder,
+                                             const std::vector<std::string>& entries,
+                                             const std::vector<std::string>& only,
+                                             BitmapState state) {
+  std::vector<RecordedBitmap> bitmaps;
   for (const std::string& entry : entries) {
     if (!only.empty() && std::find(only.begin(), only.end(), entry) == only.end()) continue;
-    std::string systemfile = JoinPath(folder, entry);
     std::string twin;
-    if (!FindTwin(systemfile, entry, twin)) continue;
-    Outcome outcome = result.stranded.empty() ? Exchange(systemfile, twin) : Outcome::kFailed;
-    if (outcome == Outcome::kExchanged) {
-      result.exchanged.push_back(entry);
-      continue;
-    }
-    result.failed.push_back(entry);
-    if (outcome == Outcome::kStranded) result.stranded = systemfile;
+    if (FindTwin(folder, entry, twin)) bitmaps.push_back({entry, twin, state});
   }
-  return result;
+  return bitmaps;
 }
 
 std::string Lines(const std::vector<std::string>& names) {
@@ -100,92 +76,114 @@ std::string Lines(const std::vector<std::string>& names) {
   return text;
 }
 
-// The restore file's text: the folder name alone when every bitmap of the folder is exchanged,
-// else followed by the names that are.
-std::string RestoreText(const std::string& folder, const std::vector<std::string>& names) {
-  std::string text = folder;
-  for (const std::string& name : names) text += "\n" + name;
-  return text;
-}
-
-struct RestoreData {
-  std::string folder;
-  std::vector<std::string> names;  // empty: every bitmap of the folder
-};
-
-RestoreData ParseRestoreFile(const std::string& content) {
-  RestoreData data;
-  size_t start = 0;
-  for (bool first = true; start <= content.size(); first = false) {
-    size_t end = std::min(content.find('\n', start), content.size());
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first) {
-      data.folder = line.substr(0, kMaxSigsysName);
-    } else if (!line.empty()) {
-      data.names.push_back(line);
-    }
-    start = end + 1;
-  }
-  return data;
-}
-
 // By its exact spelling: a user's "SIGSWAP.KVX" is not Korvex's.
 bool RestoreFileExists() {
   std::vector<std::string> names = ListFolder(".");
   return std::find(names.begin(), names.end(), kRestoreFile) != names.end();
 }
 
-}  // namespace
-
-void SetSignalFileMover(FileMover replacement) {
-  mover = replacement;
+// The names of the bitmaps that are not under their own names.
+std::vector<std::string> ExchangedNames(const std::vector<RecordedBitmap>& bitmaps) {
+  std::vector<std::string> names;
+  for (const RecordedBitmap& bitmap : bitmaps) {
+    if (bitmap.state != BitmapState::kDefault) names.push_back(bitmap.name);
+  }
+  return names;
 }
 
-void SwapSignalFiles() {
+// Reads the restore record, reporting one that cannot be followed. An earlier Korvex's record is
+// given its bitmaps from the folder's listing.
+bool ReadRestoreRecord(RestoreRecord& record) {
+  std::string content;
+  if (!ReadWholeFile(kRestoreFile, content)) {
+    ErrorMessage(kRestoreNotRead);
+    return false;
+  }
+  std::string offending;
+  switch (ParseRestoreRecord(content, record, offending)) {
+    case RecordReading::kMalformed:
+      ErrorMessage(kRestoreNotRead);
+      return false;
+    case RecordReading::kOutside:
+      ErrorMessage(kRecordOutside, offending);
+      return false;
+    case RecordReading::kRead:
+      break;
+  }
+  std::vector<std::string> entries = ListFolder(record.folder);
+  if (entries.empty()) {
+    ErrorMessage(kSystemRemoved, record.folder);
+    return false;
+  }
+  if (record.earlier) {
+    record.bitmaps = ExchangedBitmaps(record.folder, entries, ExchangedNames(record.bitmaps),
+                                      BitmapState::kExchanged);
+  }
+  return true;
+}
+
+// After the record could not be kept up to date: every bitmap back under its own name, then the
+// record goes. What cannot be put back keeps the record, which is written where it still can be.
+void UndoWithoutRecord(BitmapExchange& exchange, std::vector<RecordedBitmap>& bitmaps) {
+  exchange.KeepGoingWithoutRecord();
+  ExchangeResult undone = exchange.BringAll(bitmaps, BitmapState::kDefault);
+  if (undone.failed.empty()) {
+    RemoveFile(kRestoreFile);
+  } else {
+    ErrorMessage(kNotRestored, Lines(undone.failed));
+  }
+  if (!undone.stranded.empty()) ErrorMessage(kStranded, undone.stranded);
+}
+
+}  // namespace
+
+bool SwapSignalFiles() {
   RestoreDefaultSignals();
   std::vector<std::string> entries = ListFolder(sigsys.folder);
-  if (RestoreFileExists() || entries.empty()) {
+  if (RestoreFileExists() || entries.empty() || !IsPlainName(sigsys.folder)) {
     ErrorMessage(kEngageFailed, sigsys.name);
-    return;
+    return true;
   }
-  ExchangeResult result = ExchangeFolder(sigsys.folder, entries, {});
+  RestoreRecord record{sigsys.folder,
+                       ExchangedBitmaps(sigsys.folder, entries, {}, BitmapState::kDefault)};
+  SyncedFile journal;
+  if (!journal.Create(kRestoreFile, RestoreRecordText(record))) {
+    ErrorMessage(kRestoreNotWritten, sigsys.folder);
+    return false;
+  }
+  BitmapExchange exchange(sigsys.folder, journal);
+  ExchangeResult result = exchange.BringAll(record.bitmaps, BitmapState::kExchanged);
+  if (result.recordFailed) {
+    ErrorMessage(kRestoreNotWritten, sigsys.folder);
+    UndoWithoutRecord(exchange, record.bitmaps);
+    return false;
+  }
   if (!result.failed.empty()) ErrorMessage(kNotExchanged, Lines(result.failed));
   if (!result.stranded.empty()) ErrorMessage(kStranded, result.stranded);
-  if (result.exchanged.empty() && !result.failed.empty()) return;  // nothing is engaged
-
-  std::vector<std::string> recorded;
-  if (!result.failed.empty()) recorded = result.exchanged;
-  if (!WriteWholeFile(kRestoreFile, RestoreText(sigsys.folder, recorded))) {
-    ErrorMessage(kRestoreNotWritten, sigsys.folder);
-  }
+  // When every exchange failed, nothing is engaged.
+  if (ExchangedNames(record.bitmaps).empty() && !result.failed.empty()) RemoveFile(kRestoreFile);
+  return true;
 }
 
 void RestoreDefaultSignals() {
   if (!RestoreFileExists()) return;
-  std::string content;
-  if (!ReadWholeFile(kRestoreFile, content)) {
-    ErrorMessage(kRestoreNotRead);
+  RestoreRecord record;
+  if (!ReadRestoreRecord(record)) return;
+  SyncedFile journal;
+  // An earlier Korvex's record is first written anew with every bitmap's state.
+  bool opened = record.earlier ? journal.Create(kRestoreFile, RestoreRecordText(record))
+                               : journal.Open(kRestoreFile);
+  if (!opened) {
+    ErrorMessage(kNotRestored, Lines(ExchangedNames(record.bitmaps)));
     return;
   }
-  RestoreData data = ParseRestoreFile(content);
-  std::vector<std::string> entries = ListFolder(data.folder);
-  if (entries.empty()) {
-    ErrorMessage(kSystemRemoved, data.folder);
-    return;
-  }
-  ExchangeResult result = ExchangeFolder(data.folder, entries, data.names);
+  BitmapExchange exchange(record.folder, journal);
+  ExchangeResult result = exchange.BringAll(record.bitmaps, BitmapState::kDefault);
   if (result.failed.empty()) {
     RemoveFile(kRestoreFile);
     return;
   }
-  if (WriteWholeFile(kRestoreFile, RestoreText(data.folder, result.failed))) {
-    ErrorMessage(kNotRestored, Lines(result.failed));
-  } else {
-    // The old record would exchange the restored bitmaps again.
-    RemoveFile(kRestoreFile);
-    ErrorMessage(kRestoreNotWritten, data.folder);
-  }
+  ErrorMessage(kNotRestored, Lines(result.failed));
   if (!result.stranded.empty()) ErrorMessage(kStranded, result.stranded);
 }
 

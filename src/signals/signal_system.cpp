@@ -22,6 +22,9 @@ constexpr int kDescriptionLineLength = 127;
 constexpr int kDescriptionLineRead = kDescriptionLineLength + 2;
 constexpr const char* kDescriptionEnd = "#end#";
 constexpr int kNoSection = -1;
+constexpr const char* kNoSignals =
+    "The signal system defines no signals (its sigsys.txt has no #signaldef# text), so the route "
+    "is written without signals:";
 
 std::string DefinitionPath(const std::string& folder) {
   return ResolvePath(JoinPath(folder, kSignalSystemFile));
@@ -121,16 +124,18 @@ bool ReadSignalSystemDefinition() {
   sigsys.speeds = fields[kSectionSpeeds].c_str();
   sigsys.signaldef = fields[kSectionSignalDef].c_str();
   sigsys.relaydef = fields[kSectionRelayDef].c_str();
+  // Every signal of the route is written through the template: without one the route has none.
+  if (sigsys.signaldef.empty()) ErrorMessage(kNoSignals, sigsys.name);
   return true;
 }
 
-void LoadSignalSystem() {
+bool LoadSignalSystem() {
   if (!sigsys.customsignals) {
     // A custom system may still be engaged from an earlier run whose restore did not complete.
     RestoreDefaultSignals();
-    return;
+    return true;
   }
-  if (ReadSignalSystemDefinition()) SwapSignalFiles();
+  return !ReadSignalSystemDefinition() || SwapSignalFiles();
 }
 
 std::string GetSignalSystemInfo(const std::string& name) {

@@ -27,12 +27,15 @@ SignalSystemList FillSignalSystemsList();
 void GetSigsysFolder();
 
 // For a run that launches the simulator: with a custom system chosen, reads its definition and
-// engages its bitmaps; with "BVE Default", gives the simulator its own bitmaps back first.
-void LoadSignalSystem();
+// engages its bitmaps; with "BVE Default", gives the simulator its own bitmaps back first. False
+// when the simulator must not be started: the bitmaps could not be engaged with a restore record
+// (SwapSignalFiles).
+bool LoadSignalSystem();
 
 // Reads the chosen custom system's signal, relay and speed texts into sigsys without exchanging
 // any bitmap. False when no custom system is chosen, or when its definition file cannot be read
-// (the user is told; the three texts are then empty).
+// (the user is told; the three texts are then empty). A definition without a signal template is
+// read, and the user told that the route gets no signals.
 bool ReadSignalSystemDefinition();
 
 // The description of the systems called name (case-sensitive): the lines after each definition

@@ -11,6 +11,10 @@ namespace {
 
 using SignalSystemTest = SignalsTest;
 
+const std::string kNoSignals =
+    "Error: The signal system defines no signals (its sigsys.txt has no #signaldef# text), so the "
+    "route is written without signals:\n\nDemo";
+
 TEST_F(SignalSystemTest, ListsEveryFolderWithADefinitionFile) {
   work.Write("Alpha/sigsys.txt", "  Alpha \r\nThe first.\r\n#end#\r\n");
   work.Write("Beta1/sigsys.txt", "Beta\r\n");
@@ -76,8 +80,12 @@ TEST_F(SignalSystemTest, ReadsTheThreeSections) {
     EXPECT_EQ(sigsys.signaldef, c.signaldef) << c.file;
     EXPECT_EQ(sigsys.relaydef, c.relaydef) << c.file;
     EXPECT_EQ(sigsys.speeds, c.speeds) << c.file;
+    // Without a signal template the user is told that the route gets no signals.
+    EXPECT_EQ(Messages(), c.signaldef.empty() ? std::vector<std::string>{kNoSignals}
+                                              : std::vector<std::string>{})
+        << c.file;
+    ui.entries.clear();
   }
-  EXPECT_TRUE(ui.entries.empty());
 }
 
 TEST_F(SignalSystemTest, ASectionLeftOpenBeforeTheNextIsReportedByName) {
@@ -97,16 +105,18 @@ TEST_F(SignalSystemTest, ASectionLeftOpenBeforeTheNextIsReportedByName) {
     EXPECT_TRUE(ReadSignalSystemDefinition());
     EXPECT_EQ(sigsys.signaldef, c.signaldef);
     EXPECT_EQ(sigsys.relaydef, c.relaydef);
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "Warning: The section " + c.open +
-                              " of the signal system is not closed by #end#: the section after "
-                              "it reads as empty.\n\n" +
-                              JoinPath("Demo", "sigsys.txt")});
+    std::vector<std::string> expected{"Warning: The section " + c.open +
+                                      " of the signal system is not closed by #end#: the section "
+                                      "after it reads as empty.\n\n" +
+                                      JoinPath("Demo", "sigsys.txt")};
+    // A signal template read as empty gives a route without signals, which is said too.
+    if (c.signaldef.empty()) expected.push_back(kNoSignals);
+    EXPECT_EQ(Messages(), expected);
   }
 }
 
 TEST_F(SignalSystemTest, AMissingDefinitionIsReportedAndLeavesEmptyTexts) {
-  work.Write("Demo/sigsys.txt", "Demo\r\n");
+  work.Write("Demo/sigsys.txt", "Demo\r\n#signaldef#s#end#");
   sigsys.name = "Demo";
   sigsys.customsignals = true;
   sigsys.signaldef = "old";
@@ -136,7 +146,8 @@ TEST_F(SignalSystemTest, LoadingEngagesTheBitmapsAndBveDefaultGivesThemBack) {
   LoadSignalSystem();
   EXPECT_EQ(sigsys.signaldef, Marked("~s~a,"));
   EXPECT_EQ(work.Read("bve/signal3.bmp"), "custom");
-  EXPECT_EQ(work.Read(kRestoreFile), "Demo");
+  EXPECT_NE(work.Read(kRestoreFile).find("\nsystem Demo\nexchanged signal3.bmp\tsignal3.bmp\n"),
+            std::string::npos);
 
   sigsys.customsignals = false;
   LoadSignalSystem();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/file_faults.h"
 #include "platform/paths.h"
 #include "signals/bitmap_swap.h"
 #include "support/state_fixture.h"
@@ -24,7 +25,6 @@ inline std::string Marked(std::string text) {
 class SignalsTest : public testing::FreshStateTest {
  protected:
   SignalsTest() { global.bvefolder = JoinPath(work.path(), "bve"); }
-  ~SignalsTest() override { SetSignalFileMover(nullptr); }
 
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
+#include "signals/restore_record.h"
 #include "support/cli_runner.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -27,7 +30,7 @@ using testing::TempWorkFolder;
 // Far more processor time than any of these runs needs, also under the sanitizers.
 constexpr unsigned kCpuSecondsPerRun = 120;
 
-// Every entry below the folder: a file's content, a link's target, or "folder".
+// Every entry below the folder: a file's content, a link's target, "folder" or "special file".
 using Snapshot = std::map<std::string, std::string>;
 
 Snapshot Take(const std::string& root) {
@@ -38,6 +41,8 @@ Snapshot Take(const std::string& root) {
       snapshot[name] = "link to " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
       snapshot[name] = "folder";
+    } else if (!entry.is_regular_file()) {
+      snapshot[name] = "special file";  // read, a FIFO would block the test
     } else {
       snapshot[name] = "file " + ReadFile(entry.path().string());
     }
@@ -45,8 +50,9 @@ Snapshot Take(const std::string& root) {
   return snapshot;
 }
 
-// The log is written anew by every run.
+// The log is written anew by every run, and the lock file is made by the first.
 constexpr const char* kLog = "log.txt";
+constexpr const char* kLock = "kvx.lock";
 
 struct BadInputCase {
   const char* name;
@@ -84,6 +90,10 @@ void Write(const TempWorkFolder& folder, const std::string& name, const std::str
   folder.Write(name, content);
 }
 
+const std::string kNoSignals =
+    "The signal system defines no signals (its sigsys.txt has no #signaldef# text), so the route "
+    "is written without signals:";
+
 // A short route that reads cleanly, for the cases where the route is not the bad input.
 const std::string kGoodRoute = "With Track\r\n0,\r\n50, .Signal 3;A;-3;1,\r\n100, .Limit 40,\r\n";
 
@@ -115,6 +125,12 @@ void InstallSignalSystem(const TempWorkFolder& folder, bool engaged) {
   Write(folder, "bve/signal3.bmp", engaged ? "system bitmap" : "simulator bitmap");
   Write(folder, "Lights/signal3.bmp", engaged ? "simulator bitmap" : "system bitmap");
   if (engaged) Write(folder, "sigswap.kvx", "Lights");
+}
+
+// The restore record of the system in folder with one bitmap of that name.
+std::string RecordText(const std::string& folder, const std::string& bitmap, BitmapState state) {
+  RestoreRecord record{folder, {{bitmap, bitmap, state}}};
+  return RestoreRecordText(record);
 }
 
 // A folder named "tempswap.bmp" in the working folder: no bitmap can be moved to that name, so
@@ -154,7 +170,8 @@ std::vector<BadInputCase> Cases() {
        outputs,
        {},
        {"route.developerid 58302697"}},
-      // A zero byte ends the route text; 0xFF ("\377") is an ordinary character.
+      // A zero byte ends the route text, and the author is told where; 0xFF ("\377") is an
+      // ordinary character.
       {"bytes 0x00 and 0xFF",
        [](const TempWorkFolder& f) {
          std::string text =
@@ -164,8 +181,10 @@ std::vector<BadInputCase> Cases() {
          Write(f, "route/bytes.csv", text + "\r\n300, .Limit 80,\r\n");
        },
        {"route/bytes.csv"},
-       0,
-       "",
+       3,
+       Error("The text ends at a zero byte at position 82 (line 5); the 19 bytes after it are "
+             "left out:",
+             "route/bytes.csv"),
        outputs,
        {},
        {".sta A\377B;10.0000;10.0100;", "200,.limit 40,"},
@@ -322,7 +341,9 @@ std::vector<BadInputCase> Cases() {
        },
        {"--save", "route/ok.csv"},
        3,
-       Error("Could not write the file:", "{dir}/kvx10_2.cfg"),
+       Error("Could not read the configuration file, so the default folders are used:",
+             "{dir}/kvx10_2.cfg") +
+           Error("Could not write the file:", "{dir}/kvx10_2.cfg"),
        outputs},
       {"signal bitmaps that cannot be exchanged",
        [](const TempWorkFolder& f) {
@@ -335,6 +356,33 @@ std::vector<BadInputCase> Cases() {
        Error("Could not exchange these signal bitmaps; they were left where they were:",
              "signal3.bmp"),
        outputs},
+      // Without a signal template the route gets no signals, which the user must be told.
+      {"signal system without sections",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         InstallSignalSystem(f, false);
+         Write(f, "Lights/sigsys.txt", "Test Lights\r\nNo sections at all.\r\n");
+       },
+       {"--signal-system", "Test Lights", "route/ok.csv"},
+       3,
+       Error(kNoSignals, "Test Lights"),
+       outputs,
+       {},
+       {"100,.limit 40,"},
+       {".signal"}},
+      {"binary signal-system definition",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         InstallSignalSystem(f, false);
+         Write(f, "Lights/sigsys.txt", "Test Lights\r\n" + BinaryBytes(4096));
+       },
+       {"--signal-system", "Test Lights", "route/ok.csv"},
+       3,
+       Error(kNoSignals, "Test Lights"),
+       outputs,
+       {},
+       {"100,.limit 40,"},
+       {".signal"}},
       // A failed run leaves no result of an earlier one behind.
       {"stale kvx.tmp and output route",
        [](const TempWorkFolder& f) {
@@ -370,7 +418,8 @@ std::vector<BadInputCase> Cases() {
              "next start tries again:",
              "signal3.bmp"),
        outputs,
-       {{"sigswap.kvx", "file Lights\nsignal3.bmp"}}},
+       // Written anew in this Korvex's format, which records each bitmap's state.
+       {{"sigswap.kvx", "file " + RecordText("Lights", "signal3.bmp", BitmapState::kExchanged)}}},
       {"stale sigswap.kvx of a removed system",
        [](const TempWorkFolder& f) {
          Write(f, "route/ok.csv", kGoodRoute);
@@ -424,8 +473,10 @@ void CheckBadInput(const BadInputCase& c) {
       before.erase(name);
     }
   }
-  before.erase(kLog);
-  after.erase(kLog);
+  for (const char* own : {kLog, kLock}) {
+    before.erase(own);
+    after.erase(own);
+  }
   EXPECT_EQ(after, before) << "files other than the run's own outputs changed";
 
   std::string output = folder.Read(kOutput);
@@ -456,6 +507,57 @@ TEST(BadInput, ALinkToNothingIsReportedAsUnreadable) {
                  Error("Could not read the route:", "route/gone.csv")});
 }
 
+// Neither is a file to read: a FIFO without a writer would block the open, a device never ends.
+std::vector<BadInputCase> FifoCases() {
+  auto fifo = [](const TempWorkFolder& f, const std::string& name) {
+    ASSERT_TRUE(testing::MakeFifo(f, name)) << name;
+  };
+  const std::vector<std::string> outputs = {"kvx.tmp", kOutput};
+  return {
+      {"FIFO in place of the route",
+       [=](const TempWorkFolder& f) { fifo(f, "route/fifo.csv"); },
+       {"route/fifo.csv"},
+       1,
+       Error("Could not read the route:", "route/fifo.csv")},
+      {"FIFO as an included file",
+       [=](const TempWorkFolder& f) {
+         fifo(f, "route/fifo.csv");
+         Write(f, "route/inc.csv", "With Track\r\n0,\r\n#include<fifo.csv>\r\n100, .Limit 40,\r\n");
+       },
+       {"route/inc.csv"},
+       3,
+       Error("#include command, file not found.", "route/fifo.csv") + kPreprocessingFailed,
+       outputs},
+      {"FIFO as the configuration file",
+       [=](const TempWorkFolder& f) {
+         Write(f, "route/ok.csv", kGoodRoute);
+         fifo(f, "kvx10_2.cfg");
+       },
+       {"route/ok.csv"},
+       3,
+       Error("Could not read the configuration file, so the default folders are used:",
+             "{dir}/kvx10_2.cfg"),
+       outputs},
+  };
+}
+
+TEST(BadInput, AFifoIsNeverWaitedFor) {
+  {
+    TempWorkFolder probe;
+    if (!testing::MakeFifo(probe, "probe"))
+      GTEST_SKIP() << "no FIFOs in this system's folders (Windows keeps none there)";
+  }
+  for (const BadInputCase& c : FifoCases()) CheckBadInput(c);
+}
+
+TEST(BadInput, ADeviceInPlaceOfTheRouteIsNotRead) {
+  CheckBadInput({"device in place of the route",
+                 testing::PlaceDevice,
+                 {testing::kDeviceRoute},
+                 1,
+                 Error("Could not read the route:", testing::kDeviceRoute)});
+}
+
 TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   TempWorkFolder folder;
   std::string route = folder.Write("route/locked.csv", kGoodRoute);
@@ -470,6 +572,37 @@ TEST(BadInput, AFileWithoutReadPermissionIsReportedAsUnreadable) {
   fs::permissions(route, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(folder.Read("route/locked.csv"), kGoodRoute);
   EXPECT_FALSE(folder.Exists("kvxtemp.csv"));
+}
+
+// Another Korvex holds the folder (here this test): a run waits a moment, then gives up without
+// restoring the engaged bitmaps or touching anything else.
+TEST(BadInput, ARunInAFolderThatAnotherKorvexUsesTouchesNothing) {
+  TempWorkFolder folder;
+  folder.Write("route/ok.csv", kGoodRoute);
+  InstallSignalSystem(folder, true);
+  FolderLock other;
+  ASSERT_EQ(other.TryLock("kvx.lock"), FolderLock::Attempt::kTaken);
+  Snapshot before = Take(folder.path());
+  CliResult r = BoundedRunCli(
+      {"--quiet", "--train", "T", "--start", "--signal-system", "Test Lights", "route/ok.csv"},
+      kCpuSecondsPerRun);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: Korvex is already running in this folder.\n");
+  EXPECT_EQ(Take(folder.path()), before);
+}
+
+// A file where the route folder should be: on every system no output can be written there.
+TEST(BadInput, AStartWhoseOutputCannotBeWrittenExitsWithOne) {
+  TempWorkFolder folder;
+  folder.Write("route/ok.csv", kGoodRoute);
+  InstallSignalSystem(folder, false);
+  folder.Write("notafolder", "a file, not a folder");
+  CliResult r = BoundedRunCli(
+      {"--quiet", "--train", "T", "--start", "--route-folder", "notafolder", "route/ok.csv"},
+      kCpuSecondsPerRun);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, Error("Could not write the file:", "notafolder/kvxtemp.csv"));
+  EXPECT_EQ(folder.Read("notafolder"), "a file, not a folder");
 }
 
 }  // namespace

@@ -40,17 +40,25 @@ TEST(CliOptions, EachOptionLandsInItsSetting) {
         "--tilting", "--signalling", "strong", "--adhesion", "poor", "--alt-path-trains",
         "relocate", "--alt-path-chance", "150", "--timetable", "16.35", "--show-errors",
         "--sig-distances", "--ease-strictness"},
-       "1 1 1 1 1 1", "656 657 702 100 711", "1 1 59700 1"},
+       "1 1 1 1 1 1",
+       "656 657 702 100 711",
+       "1 1 59700 1"},
       {{"--no-dev-mode", "--no-tilting", "--signalling", "light", "--adhesion", "random",
         "--alt-path-trains", "remove", "--alt-path-chance=-5", "--timetable", "default",
         "--no-show-errors", "--no-ease-strictness"},
-       "0 0 0 0 0 0", "651 654 701 0 710", "0 0 59400 0"},
-      {{"--seed", "1", "--signalling", "medium", "--adhesion", "good", "--alt-path-trains",
-        "leave", "--alt-path-chance", "35", "--timetable", "random"},
+       "0 0 0 0 0 0",
+       "651 654 701 0 710",
+       "0 0 59400 0"},
+      {{"--seed", "1", "--signalling", "medium", "--adhesion", "good", "--alt-path-trains", "leave",
+        "--alt-path-chance", "35", "--timetable", "random"},
        // The random start time is the first draw after seeding: 41 -> minute 41.
-       "0 0 0 0 0 0", "652 655 700 35 712", "0 0 2460 0"},
+       "0 0 0 0 0 0",
+       "652 655 700 35 712",
+       "0 0 2460 0"},
       {{"--signalling", "none", "--adhesion", "none", "--timetable", "9.05"},
-       "0 0 0 0 0 0", "650 653 700 20 711", "0 0 32700 0"},
+       "0 0 0 0 0 0",
+       "650 653 700 20 711",
+       "0 0 32700 0"},
   };
   for (const auto& c : cases) {
     TempWorkFolder folder;
@@ -86,21 +94,45 @@ TEST(CliOptions, StoredOptionsAreTakenOverAsTheDialogTakesThemOver) {
   const StoredOptionsCase cases[] = {
       // Check boxes become 0 or 1; radio numbers that name no button give the group's last
       // value; the chance is clamped.
-      {"2 0 0 0 0 -1", "999 1 2 150 7", "0 0 59445 0", {},
-       "1 0 0 0 0 1", "650 653 700 100 710", "0 0 59445 0"},
+      {"2 0 0 0 0 -1",
+       "999 1 2 150 7",
+       "0 0 59445 0",
+       {},
+       "1 0 0 0 0 1",
+       "650 653 700 100 710",
+       "0 0 59445 0"},
       // A custom start time goes through the time box: "16.30".
-      {"0 0 0 0 0 0", "650 653 700 20 711", "0 0 59445 0", {},
-       "0 0 0 0 0 0", "650 653 700 20 711", "0 0 59400 0"},
+      {"0 0 0 0 0 0",
+       "650 653 700 20 711",
+       "0 0 59445 0",
+       {},
+       "0 0 0 0 0 0",
+       "650 653 700 20 711",
+       "0 0 59400 0"},
       // A random start time is drawn at every run: the first draw after seeding.
-      {"0 0 0 0 0 0", "650 653 700 20 712", "0 0 59400 0", {"--seed", "1"},
-       "0 0 0 0 0 0", "650 653 700 20 712", "0 0 2460 0"},
-      {"0 0 0 0 0 0", "650 653 700 20 712", "0 0 59400 0", {"--seed", "2"},
-       "0 0 0 0 0 0", "650 653 700 20 712", "0 0 2700 0"},
+      {"0 0 0 0 0 0",
+       "650 653 700 20 712",
+       "0 0 59400 0",
+       {"--seed", "1"},
+       "0 0 0 0 0 0",
+       "650 653 700 20 712",
+       "0 0 2460 0"},
+      {"0 0 0 0 0 0",
+       "650 653 700 20 712",
+       "0 0 59400 0",
+       {"--seed", "2"},
+       "0 0 0 0 0 0",
+       "650 653 700 20 712",
+       "0 0 2700 0"},
       // The options are set into the stored ones as in the dialog.
-      {"0 0 0 0 0 0", "999 1 2 150 712", "0 0 59400 0",
+      {"0 0 0 0 0 0",
+       "999 1 2 150 712",
+       "0 0 59400 0",
        {"--seed", "1", "--signalling", "light", "--no-tilting", "--dev-mode", "--timetable",
         "9.05"},
-       "1 0 0 0 0 0", "651 653 700 100 711", "0 0 32700 0"},
+       "1 0 0 0 0 0",
+       "651 653 700 100 711",
+       "0 0 32700 0"},
   };
   for (const auto& c : cases) {
     TempWorkFolder folder;
@@ -171,6 +203,21 @@ TEST(CliOptions, TheRouteFolderOptionMovesTheOutputRoute) {
   EXPECT_TRUE(folder.Exists("out/kvxtemp.csv"));
 }
 
+// Taken whole: cut to 260 characters, this route folder would name another one that exists.
+TEST(CliOptions, ALongRouteFolderInTheConfigurationIsTakenWhole) {
+  TempWorkFolder folder;
+  const std::string whole = "out/" + std::string(250, 'a') + "/" + std::string(20, 'b');
+  const std::string cut = whole.substr(0, 260);
+  folder.Write(whole + "/.keep", "");
+  folder.Write(cut + "/.keep", "");
+  folder.Write("kvx10_2.cfg", "bve\r\n" + whole + "\r\ntrain\r\nbve.exe\r\n");
+  folder.Write("line.csv", "With Track\r\n0,\r\n100,\r\n");
+  testing::CliResult r = RunCli({"--quiet", "--train", "T", "line.csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(folder.Exists(whole + "/kvxtemp.csv"));
+  EXPECT_FALSE(folder.Exists(cut + "/kvxtemp.csv"));
+}
+
 // A route in a subfolder of the route folder: the output lies one folder up, and the picture and
 // loading screen the route names beside itself are named from there, so the simulator finds them.
 TEST(CliRun, TheRoutesOwnFilesAreFoundFromTheOutputsFolder) {
@@ -227,12 +274,15 @@ TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineReason) {
 TEST(CliUsage, HelpNamesEveryOption) {
   testing::CliResult r = RunCli({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* option :
-       {"--train", "--chart", "--start", "--expand", "--route-folder", "--seed", "--signalling",
-        "--adhesion", "--alt-path-chance", "--alt-path-trains", "--timetable", "--tilting",
-        "--no-tilting", "--sig-distances", "--track-quality", "--station-wait", "--station-jam",
-        "--starter-aspect", "--dev-mode", "--show-errors", "--ease-strictness", "--signal-system",
-        "--answer", "--save", "--quiet", "--help", "--version"}) {
+  for (const char* option : {"--train",           "--chart",         "--start",
+                             "--expand",          "--route-folder",  "--seed",
+                             "--signalling",      "--adhesion",      "--alt-path-chance",
+                             "--alt-path-trains", "--timetable",     "--tilting",
+                             "--no-tilting",      "--sig-distances", "--track-quality",
+                             "--station-wait",    "--station-jam",   "--starter-aspect",
+                             "--dev-mode",        "--show-errors",   "--ease-strictness",
+                             "--signal-system",   "--answer",        "--save",
+                             "--quiet",           "--help",          "--version"}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/paths.h"
+#include "signals/restore_record.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
@@ -59,7 +60,15 @@ TEST_F(DemoSignalSystemTest, StartBveEngagesTheSystemAndTheNextStartRestoresIt) 
   // The simulator folder holds the system's bitmaps now, and the system folder the simulator's.
   EXPECT_EQ(Bitmaps(fs::path(folder.path()) / "bve"), system);
   EXPECT_EQ(Bitmaps(fs::path(folder.path()) / "DemoLights"), simulator);
-  EXPECT_EQ(folder.Read("sigswap.kvx"), "DemoLights");
+  RestoreRecord record;
+  std::string offending;
+  ASSERT_EQ(ParseRestoreRecord(folder.Read("sigswap.kvx"), record, offending),
+            RecordReading::kRead);
+  EXPECT_EQ(record.folder, "DemoLights");
+  EXPECT_EQ(record.bitmaps.size(), system.size());
+  for (const RecordedBitmap& bitmap : record.bitmaps) {
+    EXPECT_EQ(bitmap.state, BitmapState::kExchanged) << bitmap.name;
+  }
   EXPECT_FALSE(folder.Exists("tempswap.bmp"));
 
   std::string route = folder.Read("bve/railway/route/kvxtemp.csv");

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "directives/user_tables.h"
+#include "platform/file_faults.h"
 #include "platform/random.h"
 
 namespace korvex::testing {
@@ -16,6 +17,7 @@ FreshState::FreshState() {
 
 FreshState::~FreshState() {
   SetUserInterface(nullptr);
+  SetFileFaultForTesting(nullptr);
 }
 
 }  // namespace korvex::testing

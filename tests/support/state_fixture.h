@@ -13,7 +13,7 @@ inline constexpr unsigned kTestSeed = 20240601;
 // The process-wide records as a test starts from them: a fresh temporary working folder (work)
 // with the settings reset (ResetGlobals, which keeps tempcsv), no signal system, empty user
 // tables, the generator seeded with kTestSeed and the recording user interface ui, which is unset
-// again afterwards.
+// again afterwards, as is a file fault hook the test set.
 class FreshState {
  public:
   FreshState();
