@@ -13,6 +13,7 @@ const IncludedFile& IncludedFiles::Get(const std::string& named) {
     file.path = ResolvePath(named);
     BufferedFile read(file.path, false);
     file.found = read.working();
+    file.exists = file.found || PathExists(file.path);
     if (file.found) {
       file.text = read.text();
       file.text.erase(0, ByteOrderMarkLength(file.text));

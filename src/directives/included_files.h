@@ -12,6 +12,7 @@ namespace korvex {
 struct IncludedFile {
   std::string path;  // as found on disk
   bool found = false;
+  bool exists = false;  // something has that name, found or not (a folder, a file not readable)
   std::string text;  // without a byte order mark, which marks its encoding and is no text of it
   std::optional<UnitOfLength> units;  // of the last UnitOfLength command in it
 };

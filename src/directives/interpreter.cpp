@@ -250,24 +250,21 @@ class Interpreter {
     const int start = repeats_[static_cast<size_t>(depth_)];
     repeated_ += in_->getpos() - start;
     if (++jumps_ > limits.repeatJumps) {
-      Fail(
-          "#repeat command, too many repetitions: a repeat section never reaches its "
-          "#breakrepeat<>.",
-          Format("More than %d repetitions.", limits.repeatJumps));
+      Fail("#repeat command, too many repetitions: a repeat section has not reached its "
+           "#breakrepeat<> within the bound.",
+           Format("More than %d repetitions.", limits.repeatJumps));
       return;
     }
     if (repeated_ > limits.repeatedText) {
-      Fail(
-          "#repeat command, too much text read again: a repeat section never reaches its "
-          "#breakrepeat<>.",
-          Format("More than %d characters.", limits.repeatedText));
+      Fail("#repeat command, too much text read again: a repeat section has not reached its "
+           "#breakrepeat<> within the bound.",
+           Format("More than %d characters.", limits.repeatedText));
       return;
     }
     if (out_->size() > limits.expandedTextSize) {
-      Fail(
-          "#repeat command, too much text repeated: a repeat section never reaches its "
-          "#breakrepeat<>.",
-          Format("More than %d characters.", limits.expandedTextSize));
+      Fail("#repeat command, too much text repeated: a repeat section has not reached its "
+           "#breakrepeat<> within the bound.",
+           Format("More than %d characters.", limits.expandedTextSize));
       return;
     }
     in_->setpos(start, 0);

@@ -1,6 +1,7 @@
 #include "directives/pre_pass.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,10 +34,26 @@ std::string_view Text(const BufferedFile* file) {
   return std::string_view(file->data(), static_cast<size_t>(file->size()));
 }
 
+// The message for an included file that cannot be inserted: missing, or there but unreadable.
+std::string NotInserted(const char* directive, const IncludedFile& file) {
+  return Format(file.exists ? "%s command, the file cannot be read." : "%s command, file not found.",
+                directive);
+}
+
+// A macro body that uses a macro: what it inserts needs another pass to be expanded.
+bool UsesMacro(const std::string& body) {
+  return AsciiLower(body).find("#macro") != std::string::npos;
+}
+
 // What lives for the whole run of passes.
 struct RunState {
-  RouteCommandMatcher matcher;
+  RouteCommandMatcher matcher = nullptr;
   std::string lastinsertion;  // the file or macro that asked for the latest further pass
+  int pass = 0;
+  // The pass each file was first inserted in, and a file inserted again in a later pass (a file
+  // that includes itself, or files that include each other, are).
+  std::map<std::string, int> insertedpass;
+  std::string insertedagain;
   IncludedFiles included;
   int64_t includedText = 0;  // characters inserted by $Include
   bool faulty = false;       // a fault of the simulator's directives was reported
@@ -156,8 +173,12 @@ class Pass {
     again_ = true;
     run_.lastinsertion = file.path;
     if (!file.found) {
-      Fail("#include command, file not found.", file.path);
+      Fail(NotInserted("#include", file), file.path);
       return;
+    }
+    const auto [first, added] = run_.insertedpass.try_emplace(file.path, run_.pass);
+    if (!added && first->second != run_.pass && run_.insertedagain.empty()) {
+      run_.insertedagain = file.path;
     }
     Insert(file.text, "#include", file.path);
   }
@@ -199,6 +220,11 @@ class Pass {
     std::string name = Parameter();
     if (const UserMacro* macro = FindUserEntry(usermacro, name)) {
       Insert(macro->body, "#macro", name);
+      if (UsesMacro(macro->body)) {
+        // The macros it uses are expanded in the next pass, as a file's are.
+        again_ = true;
+        run_.lastinsertion = Format("#macro<%s>", name.c_str());
+      }
     } else if (again_) {
       // A file or macro met earlier in this pass may define it: the next pass tries again.
       out_->putstring(Format("#%s%s%c", command[kKvfMacro], name.c_str(), '>'));
@@ -267,7 +293,7 @@ class Pass {
     for (const IncludeChoice& choice : choices) {
       files.push_back(&Included(choice.file));
       if (!files.back()->found) {
-        Fault("$Include command, file not found.", files.back()->path + ", named in " + where);
+        Fault(NotInserted("$Include", *files.back()), files.back()->path + ", named in " + where);
         return;
       }
     }
@@ -353,10 +379,12 @@ PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, 
 
 bool PreProcessRoute(std::unique_ptr<BufferedFile>& file, ProgressSink* progress,
                      RouteCommandMatcher matcher) {
-  RunState run{matcher, {}, {}, 0, false};
+  RunState run;
+  run.matcher = matcher;
   const std::string route = JoinPath(global.currentfolder, global.routefile);
   const std::string path = ResolvePath(route);
   for (int pass = 1;; ++pass) {
+    run.pass = pass;
     // After the first pass the text is the route as its #include and #macro expanded it.
     const std::string name = pass == 1 ? route : route + " as its #include and #macro expand it";
     switch (OnePass(file, progress, run, name, path)) {
@@ -368,10 +396,19 @@ bool PreProcessRoute(std::unique_ptr<BufferedFile>& file, ProgressSink* progress
         break;
     }
     if (pass == expansionLimits.preProcessPasses) {
-      ErrorMessage(Format("#include command, still inserting after %d passes: a file may include "
-                          "itself, or files include each other.",
-                          expansionLimits.preProcessPasses),
-                   run.lastinsertion);
+      // A file inserted again names the loop; otherwise the text goes deeper than the bound.
+      const int passes = expansionLimits.preProcessPasses;
+      if (!run.insertedagain.empty()) {
+        ErrorMessage(Format("#include command, still inserting after %d passes: the file includes "
+                            "itself, or files include each other.",
+                            passes),
+                     run.insertedagain);
+      } else {
+        ErrorMessage(Format("#include command, still inserting after %d passes: included files "
+                            "and macros insert one another more than %d deep.",
+                            passes, passes),
+                     run.lastinsertion);
+      }
       return false;
     }
   }

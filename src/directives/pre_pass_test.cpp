@@ -163,6 +163,7 @@ TEST_F(PrePassTest, InputToOutput) {
 }
 
 TEST_F(PrePassTest, ErrorsStopThePass) {
+  CreateFolders(JoinPath(work.path(), "folder"));
   std::string fullmacros;
   for (size_t i = 0; i < kUserTableSize; ++i) {
     fullmacros += "#definemacro<m" + std::to_string(i) + ">#endmacro<>";
@@ -176,6 +177,9 @@ TEST_F(PrePassTest, ErrorsStopThePass) {
   const Case cases[] = {
       {"a#include<missing.csv>b", "a",
        "Error: #include command, file not found.\n\n" + JoinPath(work.path(), "missing.csv")},
+      // Something of that name is there but cannot be read as a file.
+      {"a#include<folder>b", "a",
+       "Error: #include command, the file cannot be read.\n\n" + JoinPath(work.path(), "folder")},
       {"a#macro<m>#definemacro<m>x#endmacro<>", "a",
        "Error: #macro command, macro with such name doesn't exist.\n\nm"},
       {"a#definemacro<" + name31 + ">x#endmacro<>", "a",
@@ -204,9 +208,33 @@ TEST_F(PrePassTest, FileThatIncludesItselfStopsAfterThePassLimit) {
   std::string out = Expand("#include<self.csv>", false);
   EXPECT_EQ(passes_, passes);
   EXPECT_EQ(out, std::string(static_cast<size_t>(passes), 'x') + "#include<self.csv>");
-  ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_NE(ui.entries[0].text.find(std::to_string(passes) + " passes"), std::string::npos);
-  EXPECT_NE(ui.entries[0].text.find(path), std::string::npos);
+  EXPECT_EQ(Messages(), std::vector<std::string>{Format(
+                            "Error: #include command, still inserting after %d passes: the file "
+                            "includes itself, or files include each other.\n\n%s",
+                            passes, path.c_str())});
+}
+
+// A chain of files deeper than the pass limit includes none of them twice: the message says that
+// the text goes too deep, and names the file inserted last.
+TEST_F(PrePassTest, AChainDeeperThanThePassLimitIsNamedForWhatItIs) {
+  const int passes = expansionLimits.preProcessPasses;
+  for (int i = 0; i <= passes; ++i) {
+    work.Write(Format("f%d.csv", i), Format("#include<f%d.csv>", i + 1));
+  }
+  Expand("#include<f0.csv>", false);
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{Format(
+                "Error: #include command, still inserting after %d passes: included files and "
+                "macros insert one another more than %d deep.\n\n%s",
+                passes, passes, JoinPath(work.path(), Format("f%d.csv", passes - 1)).c_str())});
+}
+
+// A macro that uses macros is expanded to the end, a pass for each level, as included files are.
+TEST_F(PrePassTest, MacrosThatUseMacrosAreExpandedThrough) {
+  EXPECT_EQ(Expand("#definemacro<a>[#MACRO<b>]#endmacro<>#definemacro<b>(#macro{c})#endmacro<>"
+                   "#definemacro<c>c#endmacro<>#macro<a>"),
+            "[(c)]");
+  EXPECT_EQ(passes_, 3);
 }
 
 TEST_F(PrePassTest, InsertionsStopAtTheTextLimit) {

@@ -232,9 +232,9 @@ std::vector<BadInputCase> Cases() {
        },
        {"route/a.csv"},
        3,
-       Error("#include command, still inserting after 32 passes: a file may include itself, or "
+       Error("#include command, still inserting after 32 passes: the file includes itself, or "
              "files include each other.",
-             "route/a.csv") +
+             "route/b.csv") +
            kPreprocessingFailed,
        outputs,
        {},
@@ -285,8 +285,8 @@ std::vector<BadInputCase> Cases() {
        },
        {"route/loop.kvf"},
        3,
-       Error("#repeat command, too many repetitions: a repeat section never reaches its "
-             "#breakrepeat<>.",
+       Error("#repeat command, too many repetitions: a repeat section has not reached its "
+             "#breakrepeat<> within the bound.",
              "More than 100000 repetitions."),
        outputs,
        {},
@@ -320,8 +320,11 @@ std::vector<BadInputCase> Cases() {
                "100, .Limit 50,\r\n");
        },
        {"route/macro.csv"},
-       0,
-       "",
+       3,
+       Error("#include command, still inserting after 32 passes: included files and macros "
+             "insert one another more than 32 deep.",
+             "#macro<m>") +
+           kPreprocessingFailed,
        outputs,
        {},
        {"100,.limit 50,"}},
@@ -526,7 +529,8 @@ std::vector<BadInputCase> FifoCases() {
        },
        {"route/inc.csv"},
        3,
-       Error("#include command, file not found.", "route/fifo.csv") + kPreprocessingFailed,
+       Error("#include command, the file cannot be read.", "route/fifo.csv") +
+           kPreprocessingFailed,
        outputs},
       {"FIFO as the configuration file",
        [=](const TempWorkFolder& f) {

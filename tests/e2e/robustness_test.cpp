@@ -57,8 +57,8 @@ std::string Repeated(const std::string& text, int count) {
 }
 
 const std::string kRepeatNeverEnds =
-    "Error: #repeat command, too many repetitions: a repeat section never reaches its "
-    "#breakrepeat<>.";
+    "Error: #repeat command, too many repetitions: a repeat section has not reached its "
+    "#breakrepeat<> within the bound.";
 const std::string kRouteTooLarge =
     "Error: #include command, the route would grow beyond 33554432 characters: files or macros "
     "may insert themselves.";
