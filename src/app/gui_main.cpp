@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
   std::string folder;
   if (!korvex::EnterDesktopWorkingFolder(folder)) {
-    korvex::ErrorMessage("Could not use the working folder:", folder);
+    korvex::ErrorMessage(korvex::kWorkingFolderUnusable, folder);
   }
   korvex::StartUp();
 

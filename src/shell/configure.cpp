@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "platform/current_folder.h"
 #include "platform/paths.h"
+#include "platform/user_folders.h"
 
 namespace korvex {
 
@@ -16,6 +17,12 @@ void TakeOverBox(const std::string& box, std::string& field) {
 }
 
 }  // namespace
+
+std::string ConfigureExample() {
+  const SimulatorFolders defaults = DefaultSimulatorFolders();
+  return "Example:\n" + defaults.bvefolder + "\n" + defaults.routefolder + "\n" +
+         defaults.trainfolder + "\n" + defaults.bveexe;
+}
 
 ConfigureForm OpenConfigure() {
   return {global.bvefolder, global.routefolder, global.trainfolder, global.bveexe};

@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "platform/paths.h"
+#include "platform/user_folders.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -57,6 +58,12 @@ TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
   EXPECT_EQ(global.routefolder, "/new/routes");
   EXPECT_EQ(global.currentfolder, "/new/routes");
   EXPECT_EQ(global.tempcsv, JoinPath("/new/routes", "kvxtemp.csv"));
+}
+
+TEST(ConfigureExampleTest, ShowsThisSystemsDefaultsOneABoxInTheBoxesOrder) {
+  const SimulatorFolders defaults = DefaultSimulatorFolders();
+  EXPECT_EQ(ConfigureExample(), "Example:\n" + defaults.bvefolder + "\n" + defaults.routefolder +
+                                    "\n" + defaults.trainfolder + "\n" + defaults.bveexe);
 }
 
 }  // namespace

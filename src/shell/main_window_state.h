@@ -28,9 +28,15 @@ inline constexpr ControlText kQuitItem = {101, "&Quit"};
 inline constexpr const char* kMainWindowClass = "MainWindowC";
 std::string MainWindowTitle();
 
-// What the desktop says when it cannot open its window.
+// What the desktop says when it cannot open its window (caption kWindowFailureCaption, warning
+// icon), when a list of it cannot be made (an error box; the window opens all the same), and when
+// one of its dialogs cannot be shown (caption kErrorCaption of core/diagnostics.h, information
+// icon).
 inline constexpr const char* kWindowFailureCaption = "Error!";
+inline constexpr const char* kWindowRegistrationFailed = "Window Registration Failed!";
 inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
+inline constexpr const char* kListCreationFailed = "Could not create edit box.";
+inline constexpr const char* kDialogFailed = "Dialog failed!";
 
 // The lists an event of the main window refills. A list whose content is not filled keeps what it
 // shows (its folder could not be listed); the folder label goes with the route list.

@@ -9,6 +9,9 @@ namespace korvex {
 // the configuration, the signal systems and "sigswap.kvx" are found at every start.
 std::string DesktopWorkingFolder(const std::string& current, const std::string& datafolder);
 
+// What the desktop says, with the folder, when it cannot use its working folder.
+inline constexpr const char* kWorkingFolderUnusable = "Could not use the working folder:";
+
 // Makes the desktop working folder current, creating it when missing. False, with the folder it
 // wanted, when it could not be created or entered; the current folder then stays.
 bool EnterDesktopWorkingFolder(std::string& folder);
