@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/main_window_state.h"
+#include "win32/window_handle.h"
+
+namespace korvex {
+
+class Launcher;
+
+// Korvex's one window, of the registered class kMainWindowClass: the folder label, the route list
+// with folder navigation and its rows in the colours of their kinds, the train list, "Select",
+// which opens the starting options and runs the choice made there, and the menu. Its controls
+// pass their events to a MainWindowState and show what it decides.
+class MainWindow {
+ public:
+  // launcher starts the simulator for "Start BVE".
+  explicit MainWindow(Launcher* launcher) : state_(launcher) {}
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Registers the window class, opens the window with its lists filled and shows it. False,
+  // after telling the user, when the class or the window could not be made.
+  bool Open();
+
+  // The window; null before Open and once it is destroyed.
+  WindowHandle Handle() const { return window_; }
+
+  // One message of the window, passed on by its class's window procedure.
+  std::intptr_t HandleMessage(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                              std::intptr_t lparam);
+
+ private:
+  void CreateControls();
+  void SetMenuTexts();
+  void Show(const ListRefill& refill);
+  void Command(int id, int notification);
+  void RouteSelectionChanged();
+  void TrainSelectionChanged();
+  void RouteDoubleClicked();
+  void TrainDoubleClicked();
+  void Select();
+  void Run(int choice);
+  void Configure();
+  void About();
+
+  MainWindowState state_;
+  WindowHandle window_ = nullptr;
+  WindowHandle label_ = nullptr;
+  WindowHandle routes_ = nullptr;
+  WindowHandle trains_ = nullptr;
+  WindowHandle select_ = nullptr;
+  std::vector<std::string> routeRows_;  // the route list's entries in list order
+  std::vector<std::string> trainRows_;
+};
+
+// Takes the thread's messages to its windows until the program's end is asked for, with the
+// keyboard moving between window's controls as between a dialog's; the exit code asked for.
+int RunMessageLoop(WindowHandle window);
+
+}  // namespace korvex

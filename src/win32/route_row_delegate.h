@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+// The route list's rows are drawn by the main window: all of one height, each on the background
+// of its kind of entry.
+inline constexpr int kRouteRowHeight = 16;
+
+// Draws the row that a draw request of the route list names (the message's parameter), with rows
+// holding the list's entries in list order: its text 2 pixels in, centred in the row's height, on
+// the row's colour, and a focus rectangle around a selected row. A request for no row (an empty
+// list), or for nothing the row shows, draws nothing.
+void DrawRouteRow(std::intptr_t request, const std::vector<std::string>& rows);
+
+}  // namespace korvex
