@@ -10,6 +10,7 @@
 #include "shell/configure.h"
 #include "shell/processing_run.h"
 #include "win32/configure_dialog.h"
+#include "win32/control_text.h"
 #include "win32/display_text.h"
 #include "win32/info_dialogs.h"
 #include "win32/starting_options_dialog.h"
@@ -21,7 +22,6 @@ namespace {
 
 using testing::ItemTextOf;
 using testing::Press;
-using testing::TextOf;
 using testing::WhileShown;
 
 class DialogsTest : public testing::Win32Test {};

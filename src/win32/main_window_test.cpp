@@ -13,6 +13,7 @@
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "shell/route_list.h"
+#include "win32/control_text.h"
 #include "win32/display_text.h"
 #include "win32/progress_bar.h"
 #include "win32/win32_test_support.h"
@@ -23,7 +24,6 @@ namespace {
 using testing::ItemTextOf;
 using testing::PixelAt;
 using testing::Press;
-using testing::TextOf;
 using testing::WhileShown;
 
 constexpr const char* kRoute =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "win32/window_handle.h"
 
@@ -22,5 +23,9 @@ int ShowModalDialog(WindowHandle owner, int templateNumber, DialogProcedure proc
 // The state a dialog was shown with, for its procedure to call with every message it gets; null
 // before the dialog's first message.
 void* DialogState(WindowHandle dialog, unsigned message, std::intptr_t lparam);
+
+// A dialog or message box of this program's thread that is on the screen with that caption, or
+// with any caption for ""; null when there is none.
+WindowHandle ShownDialog(const std::string& caption);
 
 }  // namespace korvex

@@ -14,6 +14,7 @@
 #include "shell/starting_options.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
+#include "win32/modal_dialog.h"
 
 namespace korvex {
 
@@ -30,27 +31,12 @@ constexpr const char* kWindowReport = "main-window.txt";
 constexpr const char* kOptionsReport = "options.txt";
 constexpr const char* kRunReport = "run.txt";
 
-// The option controls of the starting options dialog that the report lists.
-const std::span<const ControlText> kOptionButtons[] = {
-    kTopCheckBoxes,
-    kSignallingButtons,
-    kAdhesionButtons,
-    kAltPathButtons,
-    kLowerCheckBoxes,
-    kTimetableButtons,
-    std::span<const ControlText>(&kEaseStrictness, 1)};
+// The boxes of the starting options dialog that the report lists beside its buttons.
 constexpr int kOptionBoxes[] = {kChanceBox, kStartTimeBox, kSignalSystemList};
 
 void CALLBACK DriverTimer(HWND window, UINT, UINT_PTR, DWORD) {
   auto* driver = static_cast<SmokeTestDriverForTesting*>(GetPropW(window, kDriverProperty));
   if (driver != nullptr) driver->Tick();
-}
-
-std::string WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return TypedText(text);
 }
 
 std::string ClassName(HWND window) {
@@ -83,31 +69,14 @@ bool SelectRow(HWND window, int list, const std::string& text) {
   return true;
 }
 
-// A message box or dialog of this program that is on the screen.
-HWND ShownDialog(const std::string& caption) {
-  HWND found = nullptr;
-  std::pair<HWND*, const std::string*> search{&found, &caption};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* wanted = reinterpret_cast<std::pair<HWND*, const std::string*>*>(data);
-        if (!IsWindowVisible(window) || ClassName(window) != "#32770") return TRUE;
-        if (!wanted->second->empty() && WindowText(window) != *wanted->second) return TRUE;
-        *wanted->first = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return found;
-}
-
 // A message box's caption and its text.
 std::string BoxText(HWND box) {
-  std::string text = WindowText(box);
+  std::string text = TextOf(box);
   EnumChildWindows(
       box,
       [](HWND child, LPARAM data) -> BOOL {
         if (ClassName(child) == "Static")
-          *reinterpret_cast<std::string*>(data) += ": " + WindowText(child);
+          *reinterpret_cast<std::string*>(data) += ": " + TextOf(child);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&text));
@@ -182,8 +151,8 @@ void SmokeTestDriverForTesting::Finish(const char* report, const std::string& te
 }
 
 void SmokeTestDriverForTesting::ReportWindow() {
-  std::string text = "class " + ClassName(window_) + "\ntitle " + WindowText(window_) + "\n";
-  text += "folder " + WindowText(GetDlgItem(window_, kFolderLabel)) + "\n";
+  std::string text = "class " + ClassName(window_) + "\ntitle " + TextOf(window_) + "\n";
+  text += "folder " + TextOf(GetDlgItem(window_, kFolderLabel)) + "\n";
   text += ListRows(GetDlgItem(window_, kRouteList), "route");
   text += ListRows(GetDlgItem(window_, kTrainList), "train");
   Report(kWindowReport, text);
@@ -212,8 +181,8 @@ void SmokeTestDriverForTesting::ReportOptions() {
     if (++ticks_ > kMaxTicks) Finish(kOptionsReport, "no starting options dialog\n");
     return;
   }
-  std::string text = "caption " + WindowText(dialog_) + "\n";
-  for (std::span<const ControlText> table : kOptionButtons) {
+  std::string text = "caption " + TextOf(dialog_) + "\n";
+  for (std::span<const ControlText> table : kOptionButtonTables) {
     for (const ControlText& button : table) {
       HWND control = GetDlgItem(dialog_, button.id);
       if (control == nullptr) {
@@ -222,13 +191,13 @@ void SmokeTestDriverForTesting::ReportOptions() {
       }
       const bool checked = IsDlgButtonChecked(dialog_, button.id) == BST_CHECKED;
       text += std::to_string(button.id) + (checked ? " checked " : " unchecked ") +
-              WindowText(control) + "\n";
+              TextOf(control) + "\n";
     }
   }
   for (int box : kOptionBoxes) {
     HWND control = GetDlgItem(dialog_, box);
     text += control == nullptr ? "missing " + std::to_string(box) + "\n"
-                               : std::to_string(box) + " " + WindowText(control) + "\n";
+                               : std::to_string(box) + " " + TextOf(control) + "\n";
   }
   Report(kOptionsReport, text);
   step_ = Step::kProcess;

@@ -18,16 +18,6 @@ namespace korvex {
 
 namespace {
 
-// The dialog's check boxes and radio buttons, table by table.
-const std::span<const ControlText> kButtonTables[] = {
-    kTopCheckBoxes,
-    kSignallingButtons,
-    kAdhesionButtons,
-    kAltPathButtons,
-    kLowerCheckBoxes,
-    kTimetableButtons,
-    std::span<const ControlText>(&kEaseStrictness, 1)};
-
 // The groups and the label, which carry no option, by their items in the template.
 const ControlText kGroupTexts[] = {{KORVEX_SIGNALLING_GROUP, kSignallingGroup},
                                    {KORVEX_ADHESION_GROUP, kAdhesionGroup},
@@ -49,14 +39,14 @@ bool IsLeavingButton(int id) {
 
 void SetTexts(HWND dialog) {
   SetTitle(dialog, kStartingOptionsCaption);
-  for (std::span<const ControlText> table : kButtonTables) SetControls(dialog, table);
+  for (std::span<const ControlText> table : kOptionButtonTables) SetControls(dialog, table);
   SetControls(dialog, kGroupTexts);
   SetControl(dialog, kSignalSystemInfo);
   SetControls(dialog, kLeavingButtons);
 }
 
 void Show(HWND dialog, const StartingOptionsForm& form, OptionsDialog& state) {
-  for (std::span<const ControlText> table : kButtonTables) {
+  for (std::span<const ControlText> table : kOptionButtonTables) {
     for (const ControlText& button : table) {
       CheckDlgButton(dialog, button.id, form.IsChecked(button.id) ? BST_CHECKED : BST_UNCHECKED);
     }
@@ -74,7 +64,7 @@ void Show(HWND dialog, const StartingOptionsForm& form, OptionsDialog& state) {
 
 StartingOptionsForm Form(HWND dialog, const OptionsDialog& state) {
   StartingOptionsForm form;
-  for (std::span<const ControlText> table : kButtonTables) {
+  for (std::span<const ControlText> table : kOptionButtonTables) {
     for (const ControlText& button : table) {
       if (IsDlgButtonChecked(dialog, button.id) == BST_CHECKED) form.checked.insert(button.id);
     }

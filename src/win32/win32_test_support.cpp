@@ -6,6 +6,7 @@
 
 #include "win32/control_text.h"
 #include "win32/display_text.h"
+#include "win32/modal_dialog.h"
 
 namespace korvex::testing {
 
@@ -48,29 +49,9 @@ struct Awaited {
 };
 Awaited* awaited = nullptr;
 
-HWND ShownBox(const std::string& caption) {
-  struct Search {
-    const std::string* caption;
-    HWND found = nullptr;
-  } search{&caption};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* wanted = reinterpret_cast<Search*>(data);
-        if (!IsWindowVisible(window) || TextOf(window) != *wanted->caption) return TRUE;
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (std::wstring(name) != L"#32770") return TRUE;
-        wanted->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 void CALLBACK CheckShown(HWND, UINT, UINT_PTR, DWORD) {
   if (awaited == nullptr || awaited->done) return;
-  HWND box = ShownBox(awaited->caption);
+  HWND box = ShownDialog(awaited->caption);
   if (box != nullptr) {
     awaited->done = true;
     (*awaited->action)(box);
@@ -110,13 +91,6 @@ int WhileShown(const std::string& caption, const std::function<void(WindowHandle
 
 void Press(WindowHandle dialog, int button) {
   PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
-}
-
-std::string TextOf(WindowHandle window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return TypedText(text);
 }
 
 std::string ItemTextOf(WindowHandle dialog, int id) {

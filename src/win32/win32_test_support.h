@@ -30,8 +30,7 @@ int WhileShown(const std::string& caption, const std::function<void(WindowHandle
 // Presses the button of the dialog as a click does, once the dialog's modal loop takes messages.
 void Press(WindowHandle dialog, int button);
 
-// A window's or a dialog item's text as the user sees it, in Korvex's bytes.
-std::string TextOf(WindowHandle window);
+// A dialog item's text as the user sees it, in Korvex's bytes.
 std::string ItemTextOf(WindowHandle dialog, int id);
 
 // The colour of the pixel at x, y of the window's client area, as red, green and blue.
