@@ -2,16 +2,13 @@
 
 #include <QApplication>
 #include <clocale>
-#include <string>
 
-#include "core/diagnostics.h"
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
 #include "platform/desktop_display.h"
 #include "platform/launcher.h"
 #include "platform/user_interface.h"
 #include "shell/main_window_state.h"
-#include "shell/processing_run.h"
 #include "shell/working_folder.h"
 
 namespace {
@@ -37,11 +34,7 @@ int main(int argc, char** argv) {
   korvex::QtUserInterface ui;
   korvex::SetUserInterface(&ui);
 
-  std::string folder;
-  if (!korvex::EnterDesktopWorkingFolder(folder)) {
-    korvex::ErrorMessage(korvex::kWorkingFolderUnusable, folder);
-  }
-  korvex::StartUp();
+  korvex::StartUpDesktop();
 
   korvex::DetachedLauncher launcher;
   int status = 0;

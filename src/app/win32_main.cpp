@@ -4,12 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "core/diagnostics.h"
 #include "platform/desktop_display.h"
 #include "platform/launcher.h"
 #include "platform/user_interface.h"
 #include "shell/main_window_state.h"
-#include "shell/processing_run.h"
 #include "shell/working_folder.h"
 #include "win32/main_window.h"
 #include "win32/smoke_test_driver.h"
@@ -44,11 +42,7 @@ int main() {
   korvex::Win32UserInterface ui;
   korvex::SetUserInterface(&ui);
 
-  std::string folder;
-  if (!korvex::EnterDesktopWorkingFolder(folder)) {
-    korvex::ErrorMessage(korvex::kWorkingFolderUnusable, folder);
-  }
-  korvex::StartUp();
+  korvex::StartUpDesktop();
 
   korvex::DetachedLauncher launcher;
   int status = 0;

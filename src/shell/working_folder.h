@@ -9,11 +9,13 @@ namespace korvex {
 // the configuration, the signal systems and "sigswap.kvx" are found at every start.
 std::string DesktopWorkingFolder(const std::string& current, const std::string& datafolder);
 
-// What the desktop says, with the folder, when it cannot use its working folder.
-inline constexpr const char* kWorkingFolderUnusable = "Could not use the working folder:";
-
 // Makes the desktop working folder current, creating it when missing. False, with the folder it
 // wanted, when it could not be created or entered; the current folder then stays.
 bool EnterDesktopWorkingFolder(std::string& folder);
+
+// What the desktop application does first, before its window opens: enters its working folder,
+// telling the user (with the folder) when it cannot and staying in the current one then, and
+// starts up as both programs do (StartUp).
+void StartUpDesktop();
 
 }  // namespace korvex
