@@ -9,6 +9,7 @@
 #include "shell/about.h"
 #include "shell/configure.h"
 #include "shell/processing_run.h"
+#include "support/desktop_controls.h"
 #include "win32/configure_dialog.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
@@ -26,41 +27,7 @@ using testing::WhileShown;
 
 class DialogsTest : public testing::Win32Test {};
 
-struct Control {
-  int id;
-  const char* text;
-};
-
-// The starting options dialog's controls with a text, as the user sees them.
-const Control kStartingOptionsControls[] = {{641, "Tilting train"},
-                                            {646, "Sig distances"},
-                                            {643, "Info ->"},
-                                            {650, "&No effect"},
-                                            {651, "Light Effect"},
-                                            {652, "Medium Effect"},
-                                            {656, "Strong Effect"},
-                                            {653, "No effect"},
-                                            {654, "Randomize"},
-                                            {655, "Good adhesion"},
-                                            {657, "Poor adhesion"},
-                                            {700, "Leave static trains"},
-                                            {701, "Remove trains"},
-                                            {702, "Relocate trains"},
-                                            {637, "Randomize track quality"},
-                                            {638, "Randomize min. station wait"},
-                                            {639, "Randomize station jam"},
-                                            {640, "Randomize starter aspect"},
-                                            {631, "Start in developer mode"},
-                                            {644, "Show route errors"},
-                                            {710, "Default"},
-                                            {711, "Custom (hh.mm)"},
-                                            {712, "Randomize"},
-                                            {713, "Real-time"},
-                                            {632, "Ease strictness"},
-                                            {1, "Start BVE"},
-                                            {2, "Cancel"},
-                                            {6, "Process only"},
-                                            {7, "Tech chart"}};
+using Control = testing::DesktopControl;
 
 bool Checked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
@@ -75,7 +42,7 @@ TEST_F(DialogsTest, StartingOptionsShowTheStoredOptionsAndTakeTheChangesOver) {
   const int choice = WhileShown(
       "Starting options",
       [](HWND dialog) {
-        for (const Control& control : kStartingOptionsControls) {
+        for (const Control& control : testing::kStartingOptionsControls) {
           SCOPED_TRACE(control.text);
           ASSERT_NE(GetDlgItem(dialog, control.id), nullptr);
           EXPECT_EQ(ItemTextOf(dialog, control.id), control.text);
