@@ -59,7 +59,7 @@ class MainWindow {
 };
 
 // Takes the thread's messages to its windows until the program's end is asked for, with the
-// keyboard moving between window's controls as between a dialog's; the exit code asked for.
+// keyboard moving between the window's controls as between a dialog's; the exit code asked for.
 int RunMessageLoop(WindowHandle window);
 
 }  // namespace korvex
