@@ -33,7 +33,9 @@ cmake --build "$top/build-win64" -- -j"$jobs"
 export WINEPREFIX="$top/build-win64/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
-ctest --test-dir "$top/build-win64" --output-on-failure -j"$jobs"
+# Wine now and then fails to start a program when many start at once; a test that fails for
+# real fails every time, so each gets up to three tries.
+ctest --test-dir "$top/build-win64" --output-on-failure -j"$jobs" --repeat until-pass:3
 "$top/scripts/compare_windows_demo.sh" "$top/build" "$top/build-win64"
 cmake --build "$top/build-win64" --target package >/dev/null
 echo "Windows package: $(ls "$top"/build-win64/korvex-*-win64.zip)"

@@ -115,7 +115,8 @@ int ParseCli(int argc, char** argv, CliOptions& options) {
   app.add_flag("--chart", options.chart, "Tech chart: write chart.html instead of the route");
   app.add_flag("--start", options.start, "Start BVE: load the signal system, process, launch");
   app.add_flag("--expand", options.expand,
-               "Write the expanded route text to standard output and stop");
+               "Write the expanded route text (includes, macros, directives, the simulator's "
+               "$Include and $If carried out) to standard output and stop");
   app.add_option("--route-folder", options.routeFolder,
                  "The route folder (the output goes to DIR/kvxtemp.csv)");
   app.add_option("--seed", options.seed, "Seed the random generator with N instead of the clock");

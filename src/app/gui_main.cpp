@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "gui/application_icon.h"
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
 #include "platform/desktop_display.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Qt adopts the user's locale; routes are written with the C locale's decimal point.
   std::setlocale(LC_NUMERIC, "C");
+  korvex::InstallApplicationIcon();
   korvex::QtUserInterface ui;
   korvex::SetUserInterface(&ui);
 

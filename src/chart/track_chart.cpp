@@ -93,6 +93,8 @@ class TrackChart {
       case ids::kPosition:
         ApplyPosition(params);
         break;
+      case ids::kCarried:
+        break;  // the chart shows nothing the command table does not know
       case ids::kTrackRailStart:
       case ids::kTrackRail:
       case ids::kTrackRailEnd:
@@ -249,8 +251,9 @@ bool Intermediate2Tech(ProgressSink* progress) {
   std::string line;
   while (in.getline(line, kIntermediateLineSize, true)) {
     int id = ids::LineId(line);
-    // Only meta records and command ids -1 to 102 are lines; anything else is skipped unseen.
-    if (id != ids::kMetaRecord && (id < ids::kUntemplated || id >= kCommandCount)) continue;
+    // Only meta records, carried commands and command ids 0 to 102 are lines; anything else is
+    // skipped unseen.
+    if (id != ids::kMetaRecord && (id < ids::kCarried || id >= kCommandCount)) continue;
     Stack params;
     GetParameters(line, &params);
     chart.Apply(id, params);

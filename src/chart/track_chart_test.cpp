@@ -87,6 +87,8 @@ TEST_F(TrackChartTest, PagesWithoutRows) {
         {kPosition, "50"},
         {kTrackRailEnd, "99"},
         {kPosition, "75"}}},
+      {"statements the command table does not know",
+       {{kPosition, "0"}, testing::Carried("track", "0", ".RailStart 1;2;0;1"), {kPosition, "25"}}},
       {"empty intermediate file", {}},
   };
   for (const NoRowCase& c : cases) {

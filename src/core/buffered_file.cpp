@@ -21,7 +21,8 @@ constexpr int kZeroAhead = 4096;
 
 }  // namespace
 
-BufferedFile::BufferedFile(int size, Growth growth) : growing(growth == Growth::kGrowing) {
+BufferedFile::BufferedFile(int size, Growth growth, LineBreaks breaks)
+    : growing(growth == Growth::kGrowing), tidy(breaks == LineBreaks::kTidy) {
   size = std::max(size, 0);
   try {
     buffer.reserve(static_cast<size_t>(size) + kSpareBytes);
@@ -53,6 +54,7 @@ BufferedFile& BufferedFile::operator=(BufferedFile&& other) noexcept {
   readmode = other.readmode;
   isworking = std::exchange(other.isworking, false);
   growing = other.growing;
+  tidy = other.tidy;
   position = std::exchange(other.position, 0);
   lastchar = other.lastchar;
   afterlineend = other.afterlineend;
@@ -147,16 +149,13 @@ void BufferedFile::lineback() {
   } while (c != kLineFeed && c != 0);
 }
 
-void BufferedFile::removeline() {
-  if (position < 0 || position >= length) return;
-  // The character at the position always goes; the line's text up to its line feed (or a zero)
-  // goes with it, and the rest of the content is moved up once.
-  int end = position + 1;
-  while (end < length && buffer[static_cast<size_t>(end)] != kLineFeed &&
-         buffer[static_cast<size_t>(end)] != '\0') {
-    ++end;
+void BufferedFile::blankline() {
+  if (!readmode || position < 0) return;
+  for (int at = position; at < length; ++at) {
+    char& c = buffer[static_cast<size_t>(at)];
+    if (c == kLineFeed || c == '\0') break;
+    c = '\r';
   }
-  removechars(end - position);
 }
 
 void BufferedFile::removechars(int count) {
@@ -208,6 +207,13 @@ bool BufferedFile::putrun(const char* s, int count) {
 
 void BufferedFile::putstring(std::string_view s) {
   if (readmode || position < 0) return;
+  if (!tidy) {
+    // Nothing is dropped: the text goes in whole, or as far as a fixed buffer's room goes.
+    if (!s.empty() && !putrun(s.data(), static_cast<int>(s.size()))) {
+      for (char c : s) putchar(c);
+    }
+    return;
+  }
   if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
     // A short text that fits goes in here, by putchar's rules: between line feeds no character
     // completes a CR LF and only the first can be dropped, so the others go straight in.

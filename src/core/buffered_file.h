@@ -27,10 +27,14 @@ inline int PipelineBufferSizeFor(int expected) {
 class BufferedFile {
  public:
   enum class Growth { kFixed, kGrowing };
+  // kTidy: the blank lines and line-leading tabs written after a CR LF are dropped, as the route
+  // writer's templates need; kAsWritten: every character is kept, for a pass that copies a text.
+  enum class LineBreaks { kTidy, kAsWritten };
 
   // Write mode, room for size characters. A fixed buffer drops characters written past its size;
   // a growing one makes room for them.
-  explicit BufferedFile(int size, Growth growth = Growth::kFixed);
+  explicit BufferedFile(int size, Growth growth = Growth::kFixed,
+                        LineBreaks breaks = LineBreaks::kTidy);
   // Read mode: the file name read whole. working() is false when it cannot be read. The content
   // ends at the first zero byte. crtospace turns every carriage return into a space.
   BufferedFile(const std::string& name, bool crtospace);
@@ -59,15 +63,19 @@ class BufferedFile {
   // consumed but not stored; true: everything is stored and a stored LF ends the line.
   bool getline(std::string& dst, int max, bool keepends);
   void lineback();
-  void removeline();
+  // Empties the line at the position for every later reader, without moving anything after it:
+  // its text up to its line feed (or a zero, or the end) becomes carriage returns, which begin no
+  // line of the intermediate form, and the line feed stays. Used as lineback then blankline, it
+  // empties the line just read.
+  void blankline();
   // Removes count characters at the position, closing up the rest once.
   void removechars(int count);
-  // Writes c at the position, unless the buffer is full (a growing one makes room first) or c is
-  // a tab, line feed or carriage return that follows a written CR LF.
+  // Writes c at the position, unless the buffer is full (a growing one makes room first) or, in a
+  // tidy buffer, c is a tab, line feed or carriage return that follows a written CR LF.
   void putchar(char c) {
     if (readmode || position < 0) return;
     if (position >= usable() && !makeroom(position)) return;
-    if (afterlineend && (c == '\t' || c == '\n' || c == '\r')) return;
+    if (tidy && afterlineend && (c == '\t' || c == '\n' || c == '\r')) return;
     zeroupto(position + 1 + kSpareBytes);
     buffer[static_cast<size_t>(position++)] = c;
     if (position > length) length = position;
@@ -113,6 +121,7 @@ class BufferedFile {
   bool readmode = false;
   bool isworking = false;
   bool growing = false;
+  bool tidy = true;
   int position = 0;
   char lastchar = 0;          // the last character written
   bool afterlineend = false;  // the last two characters written are CR LF

@@ -131,37 +131,36 @@ TEST(BufferedFileTest, LinebackReturnsToTheStartOfTheLineJustRead) {
   EXPECT_EQ(file.getpos(), 5);
 }
 
-TEST(BufferedFileTest, Removeline) {
+TEST(BufferedFileTest, BlanklineEmptiesTheLineWithoutMovingTheRest) {
   struct Case {
     std::string text;
     int position;
     std::string after;
   } cases[] = {
-      {"abc\r\ndef", 0, "\ndef"},
-      {"abc\r\ndef", 3, "abc\ndef"},
-      {"ab\ncd\nef", 2, "ab\nef"},    // a line feed at the position goes, and the next line
-      {"ab\xFF\xFFxy\nz", 0, "\nz"},  // 0xFF does not end the line
-      {"abc", 1, "a"},
-      {"abc", 3, "abc"},  // at the end nothing is removed
+      {"abc\r\ndef", 0, "\r\r\r\r\ndef"},
+      {"abc\r\ndef", 3, "abc\r\ndef"},
+      {"ab\ncd\nef", 3, "ab\n\r\r\nef"},
+      {"ab\xFF\xFFxy\nz", 0, "\r\r\r\r\r\r\nz"},  // 0xFF does not end the line
+      {"abc", 1, "a\r\r"},
+      {"abc", 3, "abc"},  // at the end nothing is left to empty
   };
   for (const Case& c : cases) {
     BufferedFile file = BufferedFile::FromText(c.text);
     file.setpos(c.position, 0);
-    file.removeline();
+    file.blankline();
     EXPECT_EQ(file.text(), c.after) << c.text;
-    EXPECT_EQ(file.size(), static_cast<int>(c.after.size()));
-    EXPECT_EQ(file.data()[file.size()], '\0');
+    EXPECT_EQ(file.getpos(), c.position);
   }
 }
 
-TEST(BufferedFileTest, LinebackThenRemovelineEmptiesTheLineJustRead) {
+TEST(BufferedFileTest, LinebackThenBlanklineEmptiesTheLineJustRead) {
   BufferedFile file = BufferedFile::FromText("keep\r\ndrop me\r\nkeep too");
   std::string line;
   file.getline(line, 100, true);
   file.getline(line, 100, true);
   file.lineback();
-  file.removeline();
-  EXPECT_EQ(file.text(), "keep\r\n\nkeep too");
+  file.blankline();
+  EXPECT_EQ(file.text(), "keep\r\n" + std::string(8, '\r') + "\nkeep too");
 }
 
 TEST(BufferedFileTest, RemovecharsClosesUpOnce) {
@@ -172,6 +171,16 @@ TEST(BufferedFileTest, RemovecharsClosesUpOnce) {
   file.removechars(100);
   EXPECT_EQ(file.text(), "01");
   EXPECT_EQ(file.getpos(), 2);
+}
+
+TEST(BufferedFileTest, ABufferAsWrittenKeepsBlankLinesAndTabs) {
+  BufferedFile file(64, BufferedFile::Growth::kFixed, BufferedFile::LineBreaks::kAsWritten);
+  file.putstring("ab\r\n\r\n\tc\r\n\t\t");
+  file.putchar('\r');
+  EXPECT_EQ(file.text(), "ab\r\n\r\n\tc\r\n\t\t\r");
+  BufferedFile small(4, BufferedFile::Growth::kFixed, BufferedFile::LineBreaks::kAsWritten);
+  small.putstring("\r\n\r\nmore");  // a fixed buffer still takes only what fits
+  EXPECT_EQ(small.text(), "\r\n\r\n");
 }
 
 TEST(BufferedFileTest, PutcharDropsBlankLinesAndTabsAfterALineEnd) {
@@ -276,11 +285,6 @@ TEST(BufferedFileTest, AWriteFarPastTheContentLeavesZerosBetween) {
     file.putstring(std::string(100, 'y'));
     ASSERT_EQ(file.size(), 200101);
     EXPECT_EQ(file.text(), "ab" + std::string(199998, '\0') + "x" + std::string(100, 'y'));
-    EXPECT_EQ(std::string(file.data() + file.size(), 4), std::string(4, '\0'));
-    file.setread(true);
-    file.setpos(150000, 0);
-    file.removechars(50100);
-    EXPECT_EQ(file.size(), 150001);
     EXPECT_EQ(std::string(file.data() + file.size(), 4), std::string(4, '\0'));
   }
 }

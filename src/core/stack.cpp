@@ -98,7 +98,7 @@ int StackEntry::GetInt() const {
 float StackEntry::GetFloat() const {
   switch (type()) {
     case kText:
-      return static_cast<float>(TextToDouble(std::get<std::string>(value)));
+      return TextToFloat(std::get<std::string>(value));
     case kFloat:
       return std::get<float>(value);
     case kInt:

@@ -25,6 +25,9 @@ TEST(StackTest, ConversionTable) {
       {"text blank sign", StackEntry("  -3x"), "  -3x", ' ', -3, -3.0f},
       {"text huge", StackEntry("99999999999"), "99999999999", '9', INT_MAX, 99999999999.0f},
       {"text none", StackEntry("abc"), "abc", 'a', 0, 0.0f},
+      // A number is what its leading decimal digits say.
+      {"text hexadecimal", StackEntry("0x1A"), "0x1A", '0', 0, 0.0f},
+      {"text infinity", StackEntry("inf"), "inf", 'i', 0, 0.0f},
       {"empty text", StackEntry(""), "", '\0', 0, 0.0f},
       {"float", StackEntry(3.5f), "3.500000", '\3', 3, 3.5f},
       {"negative float", StackEntry(-2.75f), "-2.750000", static_cast<char>(-2), -2, -2.75f},

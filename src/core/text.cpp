@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -165,6 +167,46 @@ double TextToDouble(std::string_view text) {
     if (error != std::errc::result_out_of_range) return value;
   }
   return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+namespace {
+
+// The leading decimal number of text, after leading white space: a sign, digits with a point, an
+// exponent with digits. Empty when there are no digits.
+std::string_view DecimalPart(std::string_view text) {
+  auto digitsFrom = [&text](size_t at) {
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return at;
+  };
+  size_t begin = 0;
+  while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  size_t end = begin;
+  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+  const size_t whole = end;
+  end = digitsFrom(end);
+  bool digits = end > whole;
+  if (end < text.size() && text[end] == '.') {
+    const size_t fraction = end + 1;
+    end = digitsFrom(fraction);
+    digits = digits || end > fraction;
+  }
+  if (!digits) return {};
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
+    if (digitsFrom(exponent) > exponent) end = digitsFrom(exponent);
+  }
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+float TextToFloat(std::string_view text) {
+  // TextToDouble reads a text that begins as a plain decimal number by its decimal digits alone;
+  // any other text is cut to its decimal part first.
+  const double value = TextToDouble(StartsPlainDecimal(text) ? text : DecimalPart(text));
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 int SaturatingInt(double value) {

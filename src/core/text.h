@@ -36,6 +36,11 @@ inline constexpr int kMaxParameterPiece = 510;
 int TextToInt(std::string_view text);
 // The leading decimal number as atof reads it in the C locale; 0 when there is none.
 double TextToDouble(std::string_view text);
+// A number of a route command as the simulator reads it: the leading decimal number (after
+// leading white space: a sign, digits with a point, an exponent), 0 when there is none. Only
+// decimal digits count, so hexadecimal text is what its leading digits say ("0x1A" is 0) and
+// "inf" or "nan" are no number; a number beyond the float range saturates at it.
+float TextToFloat(std::string_view text);
 // A float or double truncated toward zero, saturated at the int range; NaN gives 0.
 int SaturatingInt(double value);
 // printf into a std::string.

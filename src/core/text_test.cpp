@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -185,6 +186,22 @@ TEST(TextTest, NumberConversionsReadAsTheCLibraryDoes) {
   EXPECT_EQ(TextToDouble("-."), 0.0);
   EXPECT_FALSE(std::signbit(TextToDouble("-.")));
   EXPECT_EQ(TextToInt("-."), 0);
+}
+
+// A route's number is its leading decimal digits: the output never gets a value the simulator
+// would not read from the same text (16 for "0x10", or an "inf" it cannot read at all).
+TEST(TextTest, TextToFloatReadsOnlyDecimalDigits) {
+  struct Case {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"3.5", 3.5f},   {" -2.25m", -2.25f}, {"+5", 5},           {".5", 0.5f}, {"5.", 5},
+      {"1e2", 100},    {"-.5e1", -5},       {"4e", 4},           {"4e+", 4},   {"12abc", 12},
+      {"3.5.6", 3.5f}, {"0x10", 0},         {"-0x1A", 0},        {"0X1f", 0},  {"inf", 0},
+      {"-inf", 0},     {"nan", 0},          {"Infinity", 0},     {"-", 0},     {".", 0},
+      {"", 0},         {"1e400", FLT_MAX},  {"-1e40", -FLT_MAX},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
 }
 
 TEST(TextTest, FormatIntAndFormatFloatWriteWhatPrintfWrites) {

@@ -8,6 +8,10 @@ namespace korvex {
 // Repeat sections open inside one another.
 inline constexpr int kMaxRepeatDepth = 8;
 
+// Files the simulator's $Include nests inside one another. A file that includes itself, also
+// through others, is found before; this bounds a chain of distinct files.
+inline constexpr int kMaxIncludeDepth = 32;
+
 struct ExpansionLimits {
   // Jumps back to the start of a repeat section in one interpreter run.
   int repeatJumps = 100000;

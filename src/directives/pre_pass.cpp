@@ -1,107 +1,110 @@
 #include "directives/pre_pass.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
-#include "core/pass_progress.h"
 #include "core/settings.h"
-#include "core/stack.h"
 #include "core/text.h"
+#include "directives/condition_blocks.h"
 #include "directives/directive_lexer.h"
 #include "directives/expansion_limits.h"
+#include "directives/include_list.h"
+#include "directives/include_stack.h"
+#include "directives/included_files.h"
+#include "directives/included_positions.h"
 #include "directives/keyword_table.h"
 #include "directives/parameter_evaluator.h"
 #include "directives/plain_text.h"
+#include "directives/simulator_directive.h"
 #include "directives/user_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/user_interface.h"
 
 namespace korvex {
 
 namespace {
 
-// The simulator's own constructs that are left to the simulator; a route using them is told
-// about once per run.
-enum SimulatorConstruct { kSimulatorInclude, kSimulatorCondition, kSimulatorConstructCount };
-
-struct SimulatorWord {
-  const char* word;
-  SimulatorConstruct construct;
-};
-constexpr SimulatorWord kSimulatorWords[] = {
-    {"include", kSimulatorInclude},
-    {"if", kSimulatorCondition},
-    {"else", kSimulatorCondition},
-    {"endif", kSimulatorCondition},
-};
-constexpr const char* kSimulatorConstructNames[kSimulatorConstructCount] = {
-    "$Include", "$If, $Else and $EndIf"};
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+std::string_view Text(const BufferedFile* file) {
+  return std::string_view(file->data(), static_cast<size_t>(file->size()));
 }
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-struct IncludedFile {
-  std::string path;  // as found on disk
-  bool found = false;
-  std::string text;
-};
 
 // What lives for the whole run of passes.
 struct RunState {
   RouteCommandMatcher matcher;
-  std::array<bool, kSimulatorConstructCount> reported{};
   std::string lastinsertion;  // the file or macro that asked for the latest further pass
-  // Included files by the path the route names them with, read once per run: a file included
-  // at many places (or by itself, until a bound stops it) is not read from disk again each time.
-  std::map<std::string, IncludedFile> included;
+  IncludedFiles included;
+  int64_t includedText = 0;  // characters inserted by $Include
+  bool faulty = false;       // a fault of the simulator's directives was reported
 };
 
 enum class PassResult { kFailed, kDone, kAgain };
 
 class Pass {
  public:
-  Pass(BufferedFile* in, BufferedFile* out, RunState& run) : in_(in), out_(out), run_(run) {}
+  // commas: a comma ends an expression (not in an RW route). name: the text, as messages name
+  // it; path: the route file as found on disk.
+  Pass(BufferedFile* in, BufferedFile* out, RunState& run, bool commas, const std::string& name,
+       const std::string& path, ProgressSink* progress)
+      : in_(in),
+        out_(out),
+        run_(run),
+        texts_(in, name, path, progress),
+        constructs_(run.matcher),
+        syntax_(commas),
+        positions_(!commas),
+        outStart_(texts_.start()) {}
 
-  PassResult Run(ProgressSink* progress) {
+  PassResult Run() {
     in_->setread(true);
-    in_->setpos(0, 0);
     log("entering loop");
-    PassProgress bar(progress, in_->size());
-    while (!stopped_) {
-      if (CopyPlainText(in_, out_, bar, "#$")) continue;
-      int c = in_->getchar();
-      if (c == kEndOfText) break;
-      if (c == '#') {
-        AtDirective(GetNextKvfCommand(in_, kKvfNone, false));
-      } else if (c == '$') {
-        AtConstruct();
-      } else {
-        out_->putchar(static_cast<char>(c));
-      }
-      bar.Update(in_->getpos());
+    BeginText();
+    while (!stopped_ && !ended_) {
+      Step();
+      texts_.bar().Update(in_->getpos());
     }
+    if (!stopped_) blocks_.End();
     log("ending loop");
+    if (blocks_.faulty()) run_.faulty = true;
     if (stopped_) return PassResult::kFailed;
     return again_ ? PassResult::kAgain : PassResult::kDone;
   }
 
  private:
+  // Reads on: a run of plain text, or one character and what it begins.
+  void Step() {
+    if (blocks_.Skipping()) {
+      Skip();
+      return;
+    }
+    if (CopyPlainText(in_, out_, texts_.bar(), stops_)) return;
+    const int c = in_->getchar();
+    if (c == kEndOfText) {
+      Leave();
+    } else if (c == '#') {
+      AtDirective(GetNextKvfCommand(in_, kKvfNone, false));
+    } else if (c == '$') {
+      AtDollar();
+    } else if (positions_.shifting() && syntax_.EndsExpression(static_cast<char>(c))) {
+      positions_.Separate(out_, static_cast<char>(c), Text(texts_.input()));
+    } else {
+      out_->putchar(static_cast<char>(c));
+    }
+  }
+
   void Fail(const std::string& message, const std::string& detail) {
     ErrorMessage(message, detail);
     stopped_ = true;
+  }
+
+  // A fault of the simulator's directives: reported, and the pass goes on.
+  void Fault(const std::string& message, const std::string& detail) {
+    ErrorMessage(message, detail);
+    run_.faulty = true;
   }
 
   std::string Parameter() {
@@ -149,8 +152,7 @@ class Pass {
   }
 
   void Include() {
-    const IncludedFile& file =
-        Included(JoinPath(global.currentfolder, RouteTextToPath(Parameter())));
+    const IncludedFile& file = Included(Parameter());
     again_ = true;
     run_.lastinsertion = file.path;
     if (!file.found) {
@@ -160,16 +162,9 @@ class Pass {
     Insert(file.text, "#include", file.path);
   }
 
+  // The file a route names, its path relative to the route's folder.
   const IncludedFile& Included(const std::string& named) {
-    auto [entry, added] = run_.included.try_emplace(named);
-    IncludedFile& file = entry->second;
-    if (added) {
-      file.path = ResolvePath(named);
-      BufferedFile inserted(file.path, false);
-      file.found = inserted.working();
-      if (file.found) file.text = inserted.text();
-    }
-    return file;
+    return run_.included.Get(JoinPath(global.currentfolder, RouteTextToPath(named)));
   }
 
   void SkipNotes() {
@@ -212,97 +207,143 @@ class Pass {
     }
   }
 
-  // A substitution list number, or -1 when it names none.
-  static int ListNumber(Stack& fields) {
-    int n = fields.PopInt(0, true);
-    return n >= 0 && n < kSubstituteLists ? n : -1;
-  }
-
-  void AtConstruct() {
-    std::string params;
-    Stack fields;
-    switch (run_.matcher(in_, false, params, kRandomConstructId, kSubstituteUseId)) {
-      case kRandomConstructId: {
-        SiftParameters(params, &fields);
-        int64_t a = fields.PopInt(0, true);
-        int64_t b = fields.PopInt(0, true);
-        int64_t lo = std::min(a, b);
-        int64_t hi = std::max(a, b);
-        out_->putstring(Format("%d", static_cast<int>(lo + Random() % (hi - lo + 1))));
-        in_->setpos(1, 1);
-        break;
-      }
-      case kSubstituteDefinitionId: {
-        SiftParameters(params, &fields);
-        int n = ListNumber(fields);
-        if (n < 0) break;
-        std::vector<std::string>& list = lists_[static_cast<size_t>(n)];
-        list.clear();
-        while (!fields.IsEmpty()) {
-          std::string text;
-          fields.PopString(text, true, kMaxParameterPiece);
-          list.push_back(std::move(text));
-        }
-        in_->setpos(1, 1);
-        break;
-      }
-      case kSubstituteUseId: {
-        SiftParameters(params, &fields);
-        int n = ListNumber(fields);
-        if (n < 0) break;
-        const std::vector<std::string>& list = lists_[static_cast<size_t>(n)];
-        for (size_t i = 0; i < list.size(); ++i) {
-          if (i > 0) out_->putchar(';');
-          out_->putstring(list[i]);
-        }
-        in_->setpos(1, 1);
-        break;
-      }
-      default:
-        NoteSimulatorConstruct();
-        out_->putchar('$');
-        break;
+  // At a "$": one of the simulator's directives that begins an expression, or a construct.
+  void AtDollar() {
+    const std::string_view text = Text(in_);
+    const size_t dollar = static_cast<size_t>(in_->getpos() - 1);
+    size_t argument = 0;
+    size_t close = 0;
+    SimulatorDirective directive = SimulatorDirective::kNone;
+    if (syntax_.BeginsExpression(Text(out_), static_cast<size_t>(out_->size()), outStart_)) {
+      directive = syntax_.DirectiveAt(text, dollar, argument, close);
+    }
+    if (directive == SimulatorDirective::kNone) {
+      constructs_.AtDollar(in_, out_);
+      return;
+    }
+    const std::string where = texts_.Where(dollar);
+    const std::string value = constructs_.ExpandArgument(text.substr(argument, close - argument));
+    // The simulator does not read what follows the closing parenthesis in the expression.
+    in_->setpos(static_cast<int>(syntax_.ExpressionEnd(text, close + 1)), 0);
+    if (directive == SimulatorDirective::kInclude) {
+      SimulatorInclude(value, where);
+    } else {
+      blocks_.At(directive, value, where);
     }
   }
 
-  // Tells the user, once per run, of a $Include(...), $If(...), $Else() or $EndIf() at the
-  // position (just after the "$"), which the simulator carries out and the pre-pass does not.
-  void NoteSimulatorConstruct() {
-    const std::string_view text(in_->data(), static_cast<size_t>(in_->size()));
-    size_t i = static_cast<size_t>(std::max(in_->getpos(), 0));
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    std::string word;
-    while (i < text.size() && IsLetter(text[i]) && word.size() < 8) word += AsciiLower(text[i++]);
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i >= text.size() || text[i] != '(') return;
-    for (const SimulatorWord& known : kSimulatorWords) {
-      if (word != known.word || run_.reported[known.construct]) continue;
-      run_.reported[known.construct] = true;
-      std::string route = JoinPath(global.currentfolder, global.routefile);
-      std::string message = Format(
-          "The route uses the simulator's own %s, which Korvex does not carry out: the "
-          "route may not play as intended.",
-          kSimulatorConstructNames[known.construct]);
-      log(message + " " + route);
-      Ui().ShowMessage("Warning", message + "\n\n" + route, MessageIcon::kWarning);
+  // Passes over skipped text to the next $If, $Else or $EndIf that begins an expression, and
+  // takes it; or to the end of the text.
+  void Skip() {
+    const std::string_view text = Text(in_);
+    for (size_t dollar = text.find('$', static_cast<size_t>(in_->getpos()));
+         dollar != std::string_view::npos; dollar = text.find('$', dollar + 1)) {
+      size_t argument = 0;
+      size_t close = 0;
+      if (!syntax_.BeginsExpression(text, dollar, texts_.start())) continue;
+      const SimulatorDirective directive = syntax_.DirectiveAt(text, dollar, argument, close);
+      if (directive == SimulatorDirective::kNone || directive == SimulatorDirective::kInclude) {
+        continue;
+      }
+      blocks_.At(directive, {}, texts_.Where(dollar));
+      const size_t after = blocks_.Skipping() ? close + 1 : syntax_.ExpressionEnd(text, close + 1);
+      in_->setpos(static_cast<int>(after), 0);
+      return;
     }
+    in_->setpos(in_->size(), 0);
+    Leave();
+  }
+
+  // The simulator's $Include with its argument, its $rnd and $sub carried out.
+  void SimulatorInclude(const std::string& argument, const std::string& where) {
+    std::vector<IncludeChoice> choices;
+    std::string fault;
+    if (!ReadIncludeList(argument, choices, fault)) {
+      Fault("$Include command, " + fault + ".", where);
+      return;
+    }
+    // The simulator includes nothing when one of the files is missing, chosen or not.
+    std::vector<const IncludedFile*> files;
+    for (const IncludeChoice& choice : choices) {
+      files.push_back(&Included(choice.file));
+      if (!files.back()->found) {
+        Fault("$Include command, file not found.", files.back()->path + ", named in " + where);
+        return;
+      }
+    }
+    const size_t chosen = ChooseInclude(choices);
+    const IncludedFile& file = *files[chosen];
+    const std::string detail = file.path + ", named in " + where;
+    if (texts_.Reading(file.path)) {
+      Fault("$Include command, the file includes itself, or files include each other.", detail);
+      return;
+    }
+    if (texts_.depth() == kMaxIncludeDepth) {
+      Fault(Format("$Include command, more than %d files included inside one another.",
+                   kMaxIncludeDepth),
+            detail);
+      return;
+    }
+    run_.includedText += static_cast<int64_t>(file.text.size());
+    if (run_.includedText > expansionLimits.expandedTextSize) {
+      Fail(Format("$Include command, the route would grow beyond %d characters: files may "
+                  "include each other many times.",
+                  expansionLimits.expandedTextSize),
+           detail);
+      return;
+    }
+    positions_.NoteUnits(file.units);
+    texts_.Enter(file.path, file.text, choices[chosen].offset);
+    BeginText();
+  }
+
+  // At the end of the text read: goes back to the text that included it, or ends the pass.
+  void Leave() {
+    positions_.End(out_, Text(texts_.input()));
+    if (!texts_.Leave()) {
+      ended_ = true;
+      return;
+    }
+    BeginText();
+  }
+
+  // Reads on in the text the include stack names.
+  void BeginText() {
+    in_ = texts_.text();
+    positions_.Begin(out_, texts_.offset());
+    // Plain text is copied in runs up to the next directive, and while positions are shifted
+    // up to the end of each expression.
+    stops_ = "#$";
+    if (positions_.shifting()) stops_ += syntax_.Separators();
   }
 
   BufferedFile* in_;
   BufferedFile* out_;
   RunState& run_;
-  std::array<std::vector<std::string>, kSubstituteLists> lists_;
+  IncludeStack texts_;
+  SimulatorConstructs constructs_;
+  DirectiveSyntax syntax_;
+  IncludedPositions positions_;
+  size_t outStart_;  // where the output's first expression begins: after a byte order mark
+  ConditionBlocks blocks_;
+  std::string stops_;
   bool again_ = false;
   bool stopped_ = false;
+  bool ended_ = false;
 };
 
-// One pass over file, which is then replaced by the pass's output.
-PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run) {
+// One pass over file, which is then replaced by the pass's output. name: the text, as messages
+// name it; path: the route file as found on disk.
+PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run,
+                   const std::string& name, const std::string& path) {
   log("PreProcessRoute started");
+  // The route's text is copied as it stands, blank lines and leading tabs too.
   auto output = std::make_unique<BufferedFile>(PipelineBufferSizeFor(file->size()),
-                                               BufferedFile::Growth::kGrowing);
+                                               BufferedFile::Growth::kGrowing,
+                                               BufferedFile::LineBreaks::kAsWritten);
   if (!output->working()) return PassResult::kFailed;
-  PassResult result = Pass(file.get(), output.get(), run).Run(progress);
+  PassResult result =
+      Pass(file.get(), output.get(), run, global.routetype != kRwRoute, name, path, progress).Run();
   file = std::move(output);
   log("exiting PreProcessRoute");
   return result;
@@ -312,13 +353,17 @@ PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, 
 
 bool PreProcessRoute(std::unique_ptr<BufferedFile>& file, ProgressSink* progress,
                      RouteCommandMatcher matcher) {
-  RunState run{matcher, {}, {}, {}};
+  RunState run{matcher, {}, {}, 0, false};
+  const std::string route = JoinPath(global.currentfolder, global.routefile);
+  const std::string path = ResolvePath(route);
   for (int pass = 1;; ++pass) {
-    switch (OnePass(file, progress, run)) {
+    // After the first pass the text is the route as its #include and #macro expanded it.
+    const std::string name = pass == 1 ? route : route + " as its #include and #macro expand it";
+    switch (OnePass(file, progress, run, name, path)) {
       case PassResult::kFailed:
         return false;
       case PassResult::kDone:
-        return true;
+        return !run.faulty;
       case PassResult::kAgain:
         break;
     }

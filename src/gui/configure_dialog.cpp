@@ -47,7 +47,9 @@ void ConfigureDialog::Save() {
   for (size_t i = 0; i < boxes_.size(); ++i) {
     typed[i] = boxes_[i].text() == DisplayText(shown_[i]) ? shown_[i] : TypedText(boxes_[i].text());
   }
-  SaveConfigure({typed[0], typed[1], typed[2], typed[3]});
+  const ConfigureForm form{typed[0], typed[1], typed[2], typed[3]};
+  if (!ConfirmConfigureFolders(form)) return;
+  SaveConfigure(form);
   done(kConfigureSaveButton.id);
 }
 

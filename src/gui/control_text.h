@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QString>
 #include <string_view>
 
@@ -22,6 +24,14 @@ template <typename Widget>
 void SetControl(Widget& widget, const ControlText& control) {
   widget.setObjectName(ControlName(control.id));
   widget.setText(FixedText(control.text));
+}
+
+// Makes a push button at least as wide as its text with a letter's height of room on each side.
+inline void GiveTextRoom(QPushButton& button) {
+  const QFontMetrics metrics = button.fontMetrics();
+  QString text = button.text();
+  text.remove(QChar(u'&'));  // the mnemonic's mark takes no room
+  button.setMinimumWidth(metrics.horizontalAdvance(text) + 2 * metrics.height());
 }
 
 }  // namespace korvex

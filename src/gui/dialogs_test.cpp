@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/application_icon.h"
 #include "gui/configure_dialog.h"
 #include "gui/gui_test_support.h"
 #include "gui/info_dialogs.h"
@@ -21,6 +22,7 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallApplicationIcon(); }
   void init() { fixture = std::make_unique<testing::GuiFixture>(); }
   void cleanup() { fixture.reset(); }
 
@@ -52,6 +54,14 @@ class DialogsTest : public QObject {
     QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("control633")) != nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Each push button has room for its text, a letter's height on each side.
+    for (int id : {kSignalSystemInfoButton, kChoiceStartBve, kChoiceProcessOnly, kChoiceTechChart,
+                   kChoiceCancel}) {
+      QAbstractButton* button = dialog.Button(id);
+      const QFontMetrics metrics = button->fontMetrics();
+      QVERIFY2(button->width() >= metrics.horizontalAdvance(button->text()) + 2 * metrics.height(),
+               qPrintable(button->text()));
+    }
     testing::SaveScreenshot(dialog, "starting_options");
   }
 
@@ -117,6 +127,26 @@ class DialogsTest : public QObject {
     QCOMPARE(fixture->ui.entries.size(), size_t{1});  // nothing to show for the simulator's own
   }
 
+  void MessageBoxesFromTheOptionsDialogCarryTheIcon() {
+    fixture->work.Write("lights/sigsys.txt", "Lights\r\nFour aspects.\r\n#end#\r\n");
+    QtUserInterface ui;
+    SetUserInterface(&ui);
+    StartingOptionsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.SignalSystems().setCurrentText(QStringLiteral("Lights"));
+    bool shown = false;
+    testing::WhenModal<QMessageBox>([&shown](QMessageBox& box) {
+      shown = !box.windowIcon().isNull() &&
+              box.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey();
+      box.accept();
+    });
+    dialog.Button(kSignalSystemInfoButton)->click();
+    SetUserInterface(&fixture->ui);
+    QVERIFY(shown);
+    QVERIFY(!dialog.windowIcon().isNull());
+  }
+
   void RouteInformation() {
     // A comment saved in Windows-1252: "Strecke über den Paß".
     fixture->work.Write("routes/alps.csv",
@@ -175,11 +205,21 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog.Box(1).text(), QString::fromStdString(global.routefolder));
     dialog.Box(0).setText(QStringLiteral("/srv/bve/"));
     dialog.Box(3).clear();
-    testing::WhenModal<ConfigureDialog>([](ConfigureDialog& shown) {
+    // A folder that does not exist is saved only when the user says so: No leaves the dialog open.
+    fixture->ui.answers = {false, true};
+    bool stayed = false;
+    testing::WhenModal<ConfigureDialog>([&stayed](ConfigureDialog& shown) {
       testing::SaveScreenshot(shown, "configure");
-      shown.findChild<QAbstractButton*>(QStringLiteral("control405"))->click();
+      QAbstractButton* save = shown.findChild<QAbstractButton*>(QStringLiteral("control405"));
+      save->click();
+      stayed = shown.isVisible() && global.bvefolder != "/srv/bve";
+      save->click();
     });
     QCOMPARE(dialog.Run(), kConfigureSaveButton.id);
+    QVERIFY(stayed);
+    QCOMPARE(fixture->ui.entries.size(), size_t{2});
+    QCOMPARE(fixture->ui.entries[0].text,
+             std::string("Folder not found:\n\nBVE folder: /srv/bve\n\nSave all the same?"));
     QCOMPARE(global.bvefolder, std::string("/srv/bve"));
     QCOMPARE(global.bveexe, std::string("bve.exe"));
     QVERIFY(fixture->work.Read("kvx10_2.cfg").rfind("/srv/bve\r\n", 0) == 0);

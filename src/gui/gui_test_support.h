@@ -58,7 +58,6 @@ struct GuiFixture : FreshState {
     global.bvefolder = work.path() + "/bve";
     global.bveexe = "bve.exe";
   }
-
 };
 
 }  // namespace korvex::testing

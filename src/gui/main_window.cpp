@@ -1,35 +1,39 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
+#include <QDesktopServices>
 #include <QMenu>
+#include <QUrl>
 #include <vector>
 
 #include "gui/configure_dialog.h"
 #include "gui/control_text.h"
 #include "gui/display_text.h"
 #include "gui/info_dialogs.h"
+#include "gui/input_drop.h"
 #include "gui/progress_bar.h"
 #include "gui/starting_options_dialog.h"
 #include "shell/list_order.h"
 #include "shell/processing_run.h"
 
-// The compiled-in resources of the library (the window icon) are registered by name.
-static void RegisterGuiResources() {
-  Q_INIT_RESOURCE(korvex);
-}
-
 namespace korvex {
 
 namespace {
 
-// Fills a list with entries in list order; each row keeps the bytes of its entry.
-void ShowEntries(QListWidget& list, const std::vector<std::string>& entries) {
+// Fills a list with entries in list order, each row keeping the bytes of its entry, or with the
+// notice row, which is written as an entry is but cannot be selected.
+void ShowEntries(QListWidget& list, const ListContent& content) {
   QSignalBlocker blocker(list);
   list.clear();
-  for (size_t i : ListOrder(entries)) {
-    list.addItem(DisplayText(entries[i]));
-    list.item(list.count() - 1)->setData(kEntryBytesRole, QByteArray::fromStdString(entries[i]));
+  if (!content.notice.empty()) {
+    auto* notice = new QListWidgetItem(DisplayText(content.notice), &list);
+    notice->setFlags(Qt::ItemIsEnabled);
+  }
+  for (size_t i : ListOrder(content.entries)) {
+    list.addItem(DisplayText(content.entries[i]));
+    list.item(list.count() - 1)
+        ->setData(kEntryBytesRole, QByteArray::fromStdString(content.entries[i]));
   }
 }
 
@@ -41,6 +45,9 @@ void MakeList(QListWidget& list, int id, QRect geometry) {
   list.setObjectName(ControlName(id));
   list.setGeometry(geometry);
   list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A long name is shortened in its middle, which keeps a route's extension in sight.
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setTextElideMode(Qt::ElideMiddle);
   list.setSelectionMode(QAbstractItemView::SingleSelection);
   list.setFrameShape(QFrame::Box);
 }
@@ -57,10 +64,8 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(launcher) {
-  RegisterGuiResources();
   setObjectName(FixedText(kMainWindowClass));
   setWindowTitle(FixedText(MainWindowTitle()));
-  setWindowIcon(QIcon(QStringLiteral(":/korvex/korvex.png")));
   setFixedSize(kWidth, kHeight);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(240, 240, 240));
@@ -87,6 +92,7 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   routes_.setUniformItemSizes(true);
   trains_.setParent(&client_);
   MakeList(trains_, kTrainList, QRect(424, 32, 200, 376));
+  trains_.setItemDelegate(&trainRows_);
   select_.setParent(&client_);
   SetControl(select_, kSelectButton);
   select_.setGeometry(514, 6, 110, 20);
@@ -97,20 +103,37 @@ MainWindow::MainWindow(Launcher* launcher, QWidget* parent)
   connect(&routes_, &QListWidget::itemDoubleClicked, this, &MainWindow::RouteDoubleClicked);
   connect(&trains_, &QListWidget::itemDoubleClicked, this, &MainWindow::TrainDoubleClicked);
   connect(&select_, &QPushButton::clicked, this, &MainWindow::Select);
+  result_.setSingleShot(true);
+  result_.setInterval(kRunResultMilliseconds);
+  connect(&result_, &QTimer::timeout, this, &MainWindow::EndResult);
+  QApplication::instance()->installEventFilter(this);
 
   Show(state_.Open());
 }
 
 void MainWindow::Show(const ListRefill& refill) {
-  if (refill.routes.filled) {
-    ShowEntries(routes_, refill.routes.entries);
-    // A long folder is shortened in its middle; the whole of it is the label's tool tip.
-    const QString shown = DisplayText(refill.routes.label);
-    folder_.setText(folder_.fontMetrics().elidedText(shown, Qt::ElideMiddle, folder_.width()));
-    folder_.setToolTip(shown);
-  }
-  if (refill.trains.filled) ShowEntries(trains_, refill.trains.entries);
+  if (refill.routes.filled) ShowEntries(routes_, refill.routes);
+  if (refill.trains.filled) ShowEntries(trains_, refill.trains);
+  ShowLabel();
   select_.setEnabled(state_.CanSelect());
+}
+
+void MainWindow::ShowLabel() {
+  // A long text is shortened in its middle; the whole of it is the label's tool tip.
+  const QString shown = DisplayText(state_.Label());
+  folder_.setText(folder_.fontMetrics().elidedText(shown, Qt::ElideMiddle, folder_.width()));
+  folder_.setToolTip(shown);
+}
+
+void MainWindow::EndResult() {
+  result_.stop();
+  state_.EndResult();
+  ShowLabel();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (state_.ShowsResult() && IsUserInputTo(*this, watched, *event)) EndResult();
+  return false;
 }
 
 void MainWindow::RouteSelectionChanged() {
@@ -155,7 +178,14 @@ void MainWindow::Run(int choice) {
     ProgressBarSink progress(&client_);
     closes = state_.Run(choice, &progress);
   }
-  if (closes) close();
+  if (closes) {
+    close();
+    return;
+  }
+  ShowLabel();
+  if (state_.ShowsResult()) result_.start();
+  const std::string chart = state_.OfferChart();
+  if (!chart.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(DisplayText(chart)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,9 +4,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "gui/focus_frame_button.h"
+#include "gui/route_list_widget.h"
 #include "gui/route_row_delegate.h"
 #include "shell/main_window_state.h"
 
@@ -42,9 +45,13 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The user's next action ends a run's result in the folder label.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show(const ListRefill& refill);
+  void ShowLabel();
+  void EndResult();
   void RouteSelectionChanged();
   void TrainSelectionChanged();
   void RouteDoubleClicked();
@@ -56,10 +63,12 @@ class MainWindow : public QWidget {
   QMenuBar menu_;
   QWidget client_;
   QLabel folder_;
-  QListWidget routes_;
+  RouteListWidget routes_;
   QListWidget trains_;
-  QPushButton select_;
+  FocusFrameButton select_;
   RouteRowDelegate rows_;
+  ElidedRowDelegate trainRows_;
+  QTimer result_;  // how long the label shows a run's result
   QVBoxLayout layout_;
 };
 

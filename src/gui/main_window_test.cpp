@@ -1,9 +1,14 @@
 #include "gui/main_window.h"
 
+#include <QDesktopServices>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +40,19 @@ std::vector<std::string> Rows(QListWidget& list) {
   return rows;
 }
 
+// The tool tip the list shows over a row; empty for none.
+QString ToolTipOf(QListWidget& list, QListWidgetItem* item) {
+  const QPoint at = list.visualItemRect(item).center();
+  QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(list.viewport(), &event);
+  const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+  // Qt hides a tool tip after a while; this one goes at once, so that the next look finds none.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QStringLiteral("qtooltip_label")) widget->hide();
+  }
+  return shown;
+}
+
 void Click(QListWidget& list, QListWidgetItem* item) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
@@ -56,9 +74,7 @@ class MainWindowTest : public QObject {
   void init() {
     fixture = std::make_unique<testing::GuiFixture>();
     launcher = RecordingLauncher();
-    window = std::make_unique<MainWindow>(&launcher);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Reopen();
   }
   void cleanup() {
     window.reset();
@@ -97,6 +113,57 @@ class MainWindowTest : public QObject {
              (std::vector<std::string>{"  (..)", "  (sub)", "hills.rw", "line.csv", "story.kvf"}));
     QCOMPARE(Rows(window->TrainList()), std::vector<std::string>{"Sprinter"});
     testing::SaveScreenshot(*window, "main_window");
+  }
+
+  void FirstStartSaysTheFolderIsMissing() {
+    // No configuration file: the default folders, which do not exist.
+    window.reset();
+    global.routefolder = fixture->work.path() + "/bve/railway/route";
+    global.currentfolder = global.routefolder;
+    global.trainfolder = fixture->work.path() + "/bve/train";
+    Reopen();
+
+    QListWidget& routes = window->RouteList();
+    QCOMPARE(Rows(routes), std::vector<std::string>{"Folder not found: " + global.routefolder +
+                                                    ", use Menu > Configure"});
+    QCOMPARE(Rows(window->TrainList()),
+             std::vector<std::string>{"Folder not found: " + global.trainfolder +
+                                      ", use Menu > Configure"});
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.routefolder));
+    testing::SaveScreenshot(*window, "main_window_first_start");
+    // The notice is no entry: clicking it or pressing Enter on it selects nothing.
+    Click(routes, routes.item(0));
+    routes.setFocus();
+    QTest::keyClick(&routes, Qt::Key_Down);
+    QTest::keyClick(&routes, Qt::Key_Return);
+    QVERIFY(routes.selectedItems().isEmpty());
+    QCOMPARE(global.routefile, std::string());
+    Click(window->TrainList(), window->TrainList().item(0));
+    QVERIFY(window->TrainList().selectedItems().isEmpty());
+    QCOMPARE(global.trainname, std::string());
+  }
+
+  void LongNamesAreShortenedWithTheWholeNameAsToolTip() {
+    const std::string route = "The_long_line_from_the_harbour_to_the_mountains_and_back.csv";
+    const std::string train = "Sprinter_with_four_cars_and_a_dining_car";
+    fixture->work.Write("routes/" + route, "");
+    fixture->work.Write("trains/" + train + "/train.dat", "");
+    Reopen();
+    struct Case {
+      QListWidget& list;
+      std::string longName;
+      std::string shortName;
+    };
+    const Case cases[] = {{window->RouteList(), route, "line.csv"},
+                          {window->TrainList(), train, "Sprinter"}};
+    for (const Case& c : cases) {
+      QVERIFY(!c.list.horizontalScrollBar()->isVisible());
+      QListWidgetItem* row = Row(c.list, c.longName);
+      QVERIFY(c.list.visualItemRect(row).right() < c.list.viewport()->width());
+      QCOMPARE(ToolTipOf(c.list, row), QString::fromStdString(c.longName));
+      QCOMPARE(ToolTipOf(c.list, Row(c.list, c.shortName)), QString());
+    }
+    testing::SaveScreenshot(*window, "main_window_long_names");
   }
 
   void RowsAreSixteenPixelsAndColouredByKind() {
@@ -184,10 +251,75 @@ class MainWindowTest : public QObject {
         },
         0);
     QListWidget& routes = window->RouteList();
+    // In the folder entered, the route inner.csv lies where "(sub)" was.
     DoubleClick(routes, Row(routes, "  (sub)"));  // a dialog would have been open inside it
     QVERIFY(!opened);
     QCOMPARE(QString::fromStdString(global.currentfolder),
              QString::fromStdString(global.routefolder + "/sub"));
+    QVERIFY(routes.selectedItems().isEmpty());
+    QCOMPARE(global.routefile, std::string());
+
+    // "(..)" lies where "(..)" was: going up goes up once.
+    DoubleClick(routes, Row(routes, "  (..)"));
+    QCOMPARE(global.currentfolder, global.routefolder);
+    QVERIFY(routes.selectedItems().isEmpty());
+  }
+
+  void KeysMoveTheCurrentRowAndEnterOrSpaceActOnIt() {
+    QListWidget& list = window->RouteList();
+    list.setFocus();
+    const Qt::Key moves[] = {Qt::Key_Down,     Qt::Key_End,  Qt::Key_PageUp,
+                             Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Up};
+    for (Qt::Key key : moves) {
+      QTest::keyClick(&list, key);
+      QCOMPARE(global.currentfolder, global.routefolder);
+      QVERIFY(list.selectedItems().isEmpty());
+    }
+    QTest::keyClicks(&list, "l");  // the first letter of a name
+    QCOMPARE(list.currentItem(), Row(list, "line.csv"));
+    QVERIFY(list.selectedItems().isEmpty());
+    QCOMPARE(global.routefile, std::string());
+    // The current row, not selected, is framed in the highlight colour.
+    const QRect current = list.visualItemRect(list.currentItem());
+    QCOMPARE(list.viewport()->grab().toImage().pixelColor(current.center().x(), current.top()),
+             list.palette().color(QPalette::Highlight));
+
+    QTest::keyClick(&list, Qt::Key_Home);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentItem(), Row(list, "  (sub)"));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(global.currentfolder),
+             QString::fromStdString(global.routefolder + "/sub"));
+
+    QTest::keyClick(&list, Qt::Key_Down);  // the refilled list starts at its first row
+    QCOMPARE(list.currentItem(), Row(list, "  (..)"));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentItem(), Row(list, "inner.csv"));
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(global.routefile, std::string("inner.csv"));
+    QCOMPARE(list.selectedItems(), QList<QListWidgetItem*>{Row(list, "inner.csv")});
+    Click(window->TrainList(), window->TrainList().item(0));
+    QVERIFY(window->SelectButton().isEnabled());
+    testing::SaveScreenshot(*window, "main_window_keyboard");
+  }
+
+  void SelectShowsItsFocus() {
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
+    QPushButton& select = window->SelectButton();
+    // Dots of the button's text colour along the line where the frame lies.
+    auto frameDots = [&select] {
+      const QImage shown = select.grab().toImage();
+      int dots = 0;
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixelColor(x, 3) == select.palette().color(QPalette::ButtonText)) ++dots;
+      }
+      return dots;
+    };
+    QCOMPARE(frameDots(), 0);
+    select.setFocus(Qt::TabFocusReason);
+    QVERIFY(select.hasFocus());
+    QVERIFY(frameDots() > select.width() / 4);
   }
 
   void ConfigureGoesBackToTheRouteFolder() {
@@ -226,6 +358,49 @@ class MainWindowTest : public QObject {
     QVERIFY(window->isVisible());
     QVERIFY(window->findChild<QProgressBar*>() == nullptr);  // the bar lives only during the run
     QVERIFY(fixture->ui.entries.empty());
+
+    // Where the route went, until the next action.
+    QCOMPARE(window->FolderLabel().text(),
+             QString::fromStdString("Route written to " + global.tempcsv));
+    testing::SaveScreenshot(*window, "main_window_after_process_only");
+    Click(window->TrainList(), window->TrainList().item(0));
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString(global.routefolder));
+  }
+
+  void TechChartOffersToOpenTheChart() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "RecordOpened");
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(window->RouteList(), Row(window->RouteList(), "line.csv"));
+    fixture->ui.answers = {false, true};
+    window->Run(kChoiceTechChart);
+    QVERIFY(opened.isEmpty());
+    const std::string chart = fixture->work.path() + "/chart.html";
+    QCOMPARE(window->FolderLabel().text(), QString::fromStdString("Chart written to " + chart));
+    window->Run(kChoiceTechChart);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(chart))});
+    QCOMPARE(fixture->ui.entries.size(), size_t{2});
+  }
+
+  void InputDuringARunIsDropped() {
+    QListWidget& routes = window->RouteList();
+    Click(window->TrainList(), window->TrainList().item(0));
+    Click(routes, Row(routes, "line.csv"));
+    // A click on "(sub)" that comes in while the run goes on.
+    const QPoint at = routes.visualItemRect(Row(routes, "  (sub)")).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(routes.viewport(),
+                                  new QMouseEvent(type, at, routes.viewport()->mapToGlobal(at),
+                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    window->Run(kChoiceProcessOnly);
+    QCoreApplication::processEvents();
+    QCOMPARE(global.currentfolder, global.routefolder);
+    QCOMPARE(routes.selectedItems(), QList<QListWidgetItem*>{Row(routes, "line.csv")});
+
+    Click(routes, Row(routes, "  (sub)"));  // after the run the list takes clicks again
+    QCOMPARE(QString::fromStdString(global.currentfolder),
+             QString::fromStdString(global.routefolder + "/sub"));
   }
 
   void StartBveClosesTheWindowUnlessTheLaunchFails() {
@@ -260,7 +435,19 @@ class MainWindowTest : public QObject {
     QVERIFY(window->findChild<QProgressBar*>() == nullptr);
   }
 
+ public slots:
+  // Stands in for the desktop's browser.
+  void RecordOpened(const QUrl& url) { opened << url; }
+
  private:
+  void Reopen() {
+    window.reset();
+    window = std::make_unique<MainWindow>(&launcher);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  QList<QUrl> opened;
   std::unique_ptr<testing::GuiFixture> fixture;
   RecordingLauncher launcher;
   std::unique_ptr<MainWindow> window;

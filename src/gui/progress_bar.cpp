@@ -21,7 +21,7 @@ QStyle* PlainBarStyle() {
 
 }  // namespace
 
-ProgressBarSink::ProgressBarSink(QWidget* window) : bar_(window) {
+ProgressBarSink::ProgressBarSink(QWidget* window) : bar_(window), drop_(window) {
   bar_.setObjectName(ControlName(kProgressBar));
   if (QStyle* style = PlainBarStyle()) bar_.setStyle(style);
   bar_.setGeometry(5, 5, 620, 22);
@@ -36,11 +36,12 @@ void ProgressBarSink::SetPosition(int position) {
   if (position == last_) return;
   last_ = position;
   bar_.setValue(position);
-  // The run holds the user-interface thread: let the window repaint, but take no input meanwhile.
+  // The run holds the user-interface thread: let the window repaint, and deliver the input that
+  // came in, which drop_ drops, rather than leave it to be acted on after the run.
   // A repaint of the bar costs as much as several steps of a fast stage, so after the first the
   // window repaints at most every kRepaintMilliseconds.
   if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kRepaintMilliseconds) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
   sinceRepaint_.start();
 }
 

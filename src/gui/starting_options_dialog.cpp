@@ -20,6 +20,7 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
   setWindowTitle(FixedText(kStartingOptionsCaption));
   systems_.setObjectName(ControlName(kSignalSystemList));
   SetControl(info_, kSignalSystemInfo);
+  GiveTextRoom(info_);
   chance_.setObjectName(ControlName(kChanceBox));
   starttime_.setObjectName(ControlName(kStartTimeBox));
   chance_.setFixedWidth(48);
@@ -88,6 +89,7 @@ StartingOptionsDialog::StartingOptionsDialog(QWidget* parent)
     auto button = std::make_unique<QPushButton>();
     QPushButton* push = button.get();
     add(b, std::move(button));
+    GiveTextRoom(*push);
     buttonrow_.addWidget(push);
     const int choice = b.id;
     connect(push, &QPushButton::clicked, this, [this, choice] { Leave(choice); });

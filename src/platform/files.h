@@ -10,6 +10,10 @@ namespace korvex {
 // content has room for spare more characters, so that they can be added without moving it.
 bool ReadWholeFile(const std::string& path, std::string& content, size_t spare = 0);
 
+// Reads the first count bytes of the file (all of it when it is shorter) into content. False when
+// it is not a regular file or cannot be read.
+bool ReadFileStart(const std::string& path, size_t count, std::string& content);
+
 // Writes content whole or not at all: to a temporary name in the same folder, then renamed over
 // path. False (and path untouched) when that fails.
 bool WriteWholeFile(const std::string& path, std::string_view content);

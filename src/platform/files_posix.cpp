@@ -136,6 +136,23 @@ bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) 
   return ReadAll(fd.get(), content);
 }
 
+bool ReadFileStart(const std::string& path, size_t count, std::string& content) {
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  content.assign(count, '\0');
+  size_t have = 0;
+  while (have < count) {
+    ssize_t got = read(fd.get(), content.data() + have, count - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
+  }
+  content.resize(have);
+  return true;
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view content) {
   struct stat info {};
   mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();

@@ -26,6 +26,19 @@ TEST(FilesTest, ReadWholeFileReadsRegularFilesOnly) {
   EXPECT_FALSE(ReadWholeFile("sub", content));
 }
 
+TEST(FilesTest, ReadFileStartReadsAtMostTheBytesAskedFor) {
+  TempWorkFolder folder;
+  folder.Write("a.txt", "\xEF\xBB\xBFWith Track");
+  folder.Write("sub/b.txt", "x");
+  std::string content = "stale";
+  ASSERT_TRUE(ReadFileStart("a.txt", 3, content));
+  EXPECT_EQ(content, "\xEF\xBB\xBF");
+  ASSERT_TRUE(ReadFileStart("a.txt", 100, content));
+  EXPECT_EQ(content, "\xEF\xBB\xBFWith Track");
+  EXPECT_FALSE(ReadFileStart("missing.txt", 3, content));
+  EXPECT_FALSE(ReadFileStart("sub", 3, content));
+}
+
 TEST(FilesTest, WriteWholeFileReplacesOrLeavesNothingBehind) {
   TempWorkFolder folder;
   folder.Write("out.csv", "old content");

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <algorithm>
+
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -99,6 +101,22 @@ bool ReadWholeFile(const std::string& path, std::string& content, size_t spare) 
   if (!file.ok() || !IsDiskFile(file.get()) || !GetFileSizeEx(file.get(), &size)) return false;
   content.reserve(static_cast<size_t>(size.QuadPart) + spare);
   return ReadAll(file.get(), content);
+}
+
+bool ReadFileStart(const std::string& path, size_t count, std::string& content) {
+  Handle file(OpenForReading(path));
+  if (!file.ok() || !IsDiskFile(file.get())) return false;
+  content.assign(count, '\0');
+  size_t have = 0;
+  while (have < count) {
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(count - have, 1u << 20));
+    if (!ReadFile(file.get(), content.data() + have, want, &got, nullptr)) return false;
+    if (got == 0) break;
+    have += got;
+  }
+  content.resize(have);
+  return true;
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view content) {

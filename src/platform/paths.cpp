@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace korvex {
 
@@ -19,6 +20,46 @@ constexpr const char* kSeparators = "/";
 
 bool IsSeparator(char c) {
   return std::strchr(kSeparators, c) != nullptr;
+}
+
+// The root of a full path ("/", or a drive such as "c:") and the folders after it, with "." and
+// ".." taken as the folders they name.
+struct PathSegments {
+  std::string root;
+  std::vector<std::string> folders;
+};
+
+// Folder names as the file system compares them: on Windows without regard to ASCII letter case.
+bool SameFolder(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+#else
+  return a == b;
+#endif
+}
+
+PathSegments Segments(const std::string& path) {
+  PathSegments result;
+  size_t at = 0;
+  if (path.size() >= 2 && path[1] == ':') {
+    result.root = path.substr(0, 2);
+    at = 2;
+  }
+  while (at < path.size()) {
+    size_t end = at;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    std::string folder = path.substr(at, end - at);
+    if (folder == "..") {
+      if (!result.folders.empty()) result.folders.pop_back();
+    } else if (!folder.empty() && folder != ".") {
+      result.folders.push_back(folder);
+    }
+    at = end + 1;
+  }
+  return result;
 }
 
 }  // namespace
@@ -58,6 +99,27 @@ std::string RouteTextToPath(const std::string& text) {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', kPathSeparator);
   return path;
+}
+
+std::string PathToRouteText(const std::string& path) {
+  std::string text = path;
+  std::replace(text.begin(), text.end(), kPathSeparator, '\\');
+  return text;
+}
+
+bool RelativePath(const std::string& from, const std::string& to, std::string& relative) {
+  const PathSegments start = Segments(from);
+  const PathSegments end = Segments(to);
+  if (!SameFolder(start.root, end.root)) return false;
+  size_t shared = 0;
+  while (shared < start.folders.size() && shared < end.folders.size() &&
+         SameFolder(start.folders[shared], end.folders[shared])) {
+    ++shared;
+  }
+  relative.clear();
+  for (size_t i = shared; i < start.folders.size(); ++i) relative = JoinPath(relative, "..");
+  for (size_t i = shared; i < end.folders.size(); ++i) relative = JoinPath(relative, end.folders[i]);
+  return true;
 }
 
 }  // namespace korvex

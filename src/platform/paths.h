@@ -36,5 +36,12 @@ bool IsTypedSeparator(char c);
 // A path written in a route, configuration, train or signal-system text: route authors on
 // Windows write "\" between folders, which is read here as this platform's separator.
 std::string RouteTextToPath(const std::string& text);
+// The other way: a path as a route text writes it, with "\" between folders.
+std::string PathToRouteText(const std::string& path);
+
+// The path that leads from the folder from to to, both full paths: ".." for each folder of from
+// that to does not share, then the rest of to ("" when they are the same). "." and ".." in
+// either are taken as the folders they name. False when no such path exists (two drives).
+bool RelativePath(const std::string& from, const std::string& to, std::string& relative);
 
 }  // namespace korvex

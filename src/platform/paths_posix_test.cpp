@@ -47,6 +47,27 @@ TEST(PathsTest, FolderAndNameOfAPath) {
 TEST(PathsTest, RouteTextToPathReadsBackslashesAsSeparators) {
   EXPECT_EQ(RouteTextToPath("objects\\rail\\r1.b3d"), "objects/rail/r1.b3d");
   EXPECT_EQ(RouteTextToPath("plain.csv"), "plain.csv");
+  EXPECT_EQ(PathToRouteText("objects/rail/r1.b3d"), "objects\\rail\\r1.b3d");
+}
+
+TEST(PathsTest, RelativePathLeadsFromOneFolderToAnother) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* relative;
+  } cases[] = {
+      {"/bve/route", "/bve/route", ""},
+      {"/bve/route", "/bve/route/line", "line"},
+      {"/bve/route", "/bve/object/x", "../object/x"},
+      {"/bve/route/", "/bve/./route/a/../b", "b"},
+      {"/", "/bve", "bve"},
+      {"/bve/Route", "/bve/route", "../route"},  // letter case counts on this system
+  };
+  for (const Case& c : cases) {
+    std::string relative = "stale";
+    EXPECT_TRUE(RelativePath(c.from, c.to, relative)) << c.from << " " << c.to;
+    EXPECT_EQ(relative, c.relative) << c.from << " " << c.to;
+  }
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ TEST(PathsTest, RouteTextsAndTypedFoldersKeepTheirBackslashes) {
   EXPECT_EQ(RouteTextToPath("objects\\rail\\r1.b3d"), "objects\\rail\\r1.b3d");
   EXPECT_TRUE(IsTypedSeparator('\\'));
   EXPECT_FALSE(IsTypedSeparator('/'));
+  EXPECT_EQ(PathToRouteText("objects\\rail\\r1.b3d"), "objects\\rail\\r1.b3d");
+}
+
+TEST(PathsTest, RelativePathStaysOnItsDriveAndIgnoresLetterCase) {
+  std::string relative;
+  EXPECT_TRUE(RelativePath("c:\\BVE\\Railway\\Route", "C:\\bve\\railway\\object/x", relative));
+  EXPECT_EQ(relative, "..\\object\\x");
+  EXPECT_FALSE(RelativePath("c:\\bve", "d:\\bve", relative));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ inline constexpr int kRouteSection = 1;
 inline constexpr int kTrainSection = 2;
 inline constexpr int kStructureSection = 3;
 inline constexpr int kTextureSection = 4;
+inline constexpr int kCycleSection = 5;
 inline constexpr int kTrackSection = 6;
 inline constexpr int kFirstSection = kRouteSection;
 inline constexpr int kLastSection = kTrackSection;
@@ -51,10 +52,15 @@ inline constexpr int kStructureRail = 30;
 inline constexpr int kStructurePole = 31;
 inline constexpr int kStructureFormCLNoIndex = 37;  // written with the index 0
 inline constexpr int kStructureFreeObj = 55;
+inline constexpr int kTextureBackground = 57;
+inline constexpr int kCycleGroundParams = 58;
 // Commands up to this id, those outside the Track section, start a line of their own in the
 // output route.
 inline constexpr int kLastOwnLine = 58;
 
+// The commands of the Track section, from here to kLastTrackCommand: in RW the ones written after
+// an "@".
+inline constexpr int kFirstTrackCommand = kLastOwnLine + 1;
 inline constexpr int kTrackRailStart = 59;
 inline constexpr int kTrackRail = 60;
 inline constexpr int kTrackRailEnd = 61;
@@ -86,13 +92,15 @@ inline constexpr int kTrackAnnounce = 90;
 inline constexpr int kTrackDoppler = 91;
 inline constexpr int kTrackPretrain = 92;
 inline constexpr int kTrackSigf = 97;
-// The simulator's own constructs ($rnd, $sub) that the pre-pass carries out are named in
-// directives/pre_pass.h, which lies below this folder.
+inline constexpr int kLastTrackCommand = 98;
+// The simulator's own constructs ($chr, $rnd, $sub) that the pre-pass carries out are named in
+// directives/simulator_constructs.h, which lies below this folder.
 
-// Line ids outside the table. A line of kUntemplated (a type character the intermediate writer
-// never uses) has no output template; kMetaRecord lines are the meta records that cleaning adds;
-// kEmptyLine is what LineId gives for an empty line.
-inline constexpr int kUntemplated = -1;
+// Line ids outside the table. A line of kCarried is a statement of the route that no command of
+// the table matches, carried into the output unchanged (route/carried_command.h); kMetaRecord
+// lines are the meta records that cleaning adds; kEmptyLine is what LineId gives for an empty
+// line.
+inline constexpr int kCarried = -1;
 inline constexpr int kMetaRecord = -2;
 inline constexpr int kEmptyLine = -100;
 

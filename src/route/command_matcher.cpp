@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string_view>
 
 #include "core/text.h"
 #include "route/command_table.h"
@@ -138,8 +139,8 @@ class PatternMatch {
  public:
   static constexpr int kEndIndex = 256;
 
-  PatternMatch(const BufferedFile& file, std::string& params, int start)
-      : data_(file.data()), length_(file.isreading() ? file.size() : 0), params_(params) {
+  PatternMatch(std::string_view text, std::string& params, int start)
+      : data_(text.data()), length_(static_cast<int>(text.size())), params_(params) {
     position_ = std::max(start, -1);
     Read();
     first_ = {at_, raw_, c_};
@@ -177,24 +178,12 @@ class PatternMatch {
     return true;
   }
 
-  // Matches pattern against the text from the first character. The pattern's first character
-  // accepts the text's (FirstFits), and the text has the word of its lead (LeadFits).
-  // failure, when given, is what an earlier match of this pattern on the same text found: a
-  // "*" run that starts within the stretch it ran through on to the line end fails again. It is
-  // updated with such a run of this match, when the match fails.
-  bool Run(const char* pattern, const Lead& lead, LineRunFailures::Failure* failure) {
-    LineRunFailures::Failure found;
-    const bool matched = Match(pattern, lead, failure, found);
-    if (!matched && failure != nullptr && found.step != nullptr) *failure = found;
-    return matched;
-  }
-
   // Where the character that ended the match was read: the next read returns it again.
   int MatchEnd() const { return at_; }
 
- private:
-  bool Match(const char* pattern, const Lead& lead, const LineRunFailures::Failure* known,
-             LineRunFailures::Failure& found) {
+  // Matches pattern against the text from the first character. The pattern's first character
+  // accepts the text's (FirstFits), and the text has the word of its lead (LeadFits).
+  bool Match(const char* pattern, const Lead& lead) {
     at_ = first_.at;
     raw_ = first_.raw;
     c_ = first_.c;
@@ -230,17 +219,7 @@ class PatternMatch {
       }
       if (outcome == Outcome::kMatch && p[1] == '\0') return true;
       if (captured) {
-        // A "*" run that waits for its character from the start (no separators to count first)
-        // stops at the same place from any start on the same stretch.
-        const bool plainRun = *p == '*' && count_ <= 0;
-        const int start = at_;
-        if (plainRun && known != nullptr && known->step == p && start >= known->from &&
-            start < known->lineend) {
-          return false;
-        }
-        const bool passed = CaptureRun(p);
-        if (plainRun && IsLineEnd(c_) && at_ > start) found = {p, start, at_};
-        if (!passed) return false;
+        if (!CaptureRun(p)) return false;
         // The character that ended the run is in hand for the next pattern character.
         held = true;
         ++p;
@@ -256,6 +235,7 @@ class PatternMatch {
     return false;
   }
 
+ private:
   // The character at position as BufferedFile::getchar reads it: NUL before the text, kEnd
   // past its end (and in write mode).
   int RawAt(int position) const {
@@ -420,10 +400,10 @@ class StartTable {
       for (int index = 0; index <= PatternMatch::kEndIndex; ++index) {
         // The NUL is the one read before the text; the end of data that of an empty text.
         const bool single = index != 0 && index != PatternMatch::kEndIndex;
-        BufferedFile text = BufferedFile::FromText(single ? std::string(1, static_cast<char>(index))
-                                                          : std::string());
+        const char character = static_cast<char>(index);
         std::string params;
-        PatternMatch match(text, params, index == 0 ? -1 : 0);
+        PatternMatch match(std::string_view(&character, single ? 1 : 0), params,
+                           index == 0 ? -1 : 0);
         for (int id = 0; id < kCommandCount; ++id) {
           if (match.FirstFits(patterns[id])) starts_[column][index].Add(id);
         }
@@ -460,32 +440,36 @@ const StartTable& Starts() {
   return table;
 }
 
-int Next(BufferedFile* file, bool csv, std::string& params, int first, int last,
-         LineRunFailures* failures) {
+// The first id of first..last whose pattern matches the text of match, with match left at its
+// end; kNoMatch when none does.
+int FirstMatch(PatternMatch& match, bool csv, int first, int last) {
   const char* const* column = csv ? csvcom : rwcom;
-  params.clear();
-  PatternMatch match(*file, params, file->getpos() - 1);
   const StartTable& starts = Starts();
   const IdSet candidates = starts.Candidates(csv, match, IdSet::Range(first, last));
-  const int id = candidates.First([&](int candidate) {
+  return candidates.First([&](int candidate) {
     const Lead& lead = starts.LeadOfPattern(csv, candidate);
-    LineRunFailures::Failure* failure =
-        failures ? &failures->patterns[csv ? 0 : 1][static_cast<size_t>(candidate)] : nullptr;
-    return match.LeadFits(lead) && match.Run(column[candidate], lead, failure);
+    return match.LeadFits(lead) && match.Match(column[candidate], lead);
   });
-  if (id != kNoMatch) file->setpos(match.MatchEnd(), 0);
-  return id;
 }
 
 }  // namespace
 
 int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last) {
-  return Next(file, csv, params, first, last, nullptr);
+  params.clear();
+  const std::string_view text(file->data(), file->isreading() ? file->size() : 0);
+  PatternMatch match(text, params, file->getpos() - 1);
+  const int id = FirstMatch(match, csv, first, last);
+  if (id != kNoMatch) file->setpos(match.MatchEnd(), 0);
+  return id;
 }
 
-int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last,
-                   LineRunFailures& failures) {
-  return Next(file, csv, params, first, last, &failures);
+int MatchStatement(std::string_view statement, int start, bool csv, std::string& params, int first,
+                   int last, int& end) {
+  params.clear();
+  PatternMatch match(statement, params, start);
+  const int id = FirstMatch(match, csv, first, last);
+  if (id != kNoMatch) end = match.MatchEnd();
+  return id;
 }
 
 }  // namespace korvex

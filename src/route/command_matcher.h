@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/buffered_file.h"
 #include "route/command_table.h"
@@ -23,22 +23,14 @@ inline constexpr size_t kMaxMatchParameters = 32767;
 // the position is where the caller left it, and params is not to be used.
 int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last);
 
-// What the patterns' text runs ("*") learnt about one text, for a caller that tries the patterns
-// at one position after another of it (and never changes it meanwhile): a run that waited to the
-// end of its line, after which its pattern failed, fails the same way from any later start on
-// that line. Without this a line of megabytes without a line end would be read to its end again
-// from every position where a pattern can begin.
-struct LineRunFailures {
-  struct Failure {
-    const char* step = nullptr;  // the "*" of the pattern
-    int from = 0;                // the run began here
-    int lineend = -1;            // and reached the line end here
-  };
-  std::array<std::array<Failure, kCommandCount>, 2> patterns;  // csvcom, rwcom
-};
-
-// The same as the above, with what earlier calls on the same text learnt.
-int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first, int last,
-                   LineRunFailures& failures);
+// Tries the patterns of ids first..last against one statement cut out of a route text. The match
+// begins at statement[start] (-1: at a NUL before it, which a pattern that begins with a separator
+// takes), and the statement's end is the end of data, which every terminator of a pattern takes:
+// a statement without its trailing blanks is matched as the simulator reads it. Returns the id,
+// its parameters in params and in end the index of the character that matched the pattern's last
+// character (the statement's size when that was its end); kNoMatch when none matches, with end
+// unchanged.
+int MatchStatement(std::string_view statement, int start, bool csv, std::string& params, int first,
+                   int last, int& end);
 
 }  // namespace korvex

@@ -125,14 +125,14 @@ TEST(CommandIdsTest, RangesHoldTheirGroups) {
 TEST(CommandIdsTest, LinesOutsideTheTableHaveIdsOfTheirOwn) {
   EXPECT_EQ(ids::LineId(" $1000\r\n"), ids::kPosition);
   EXPECT_EQ(ids::LineId("\x1e!1\r\n"), ids::kMetaRecord);
-  EXPECT_EQ(ids::LineId("\x1f\r\n"), ids::kUntemplated);
+  EXPECT_EQ(ids::LineId("\x1f\r\n"), ids::kCarried);
   EXPECT_EQ(ids::LineId("\x86\r\n"), kCommandCount - 1);
   EXPECT_LT(ids::LineId("\n"), ids::kMetaRecord);
   EXPECT_EQ(ids::LineId(""), ids::kEmptyLine);
   EXPECT_LT(ids::kEmptyLine, kNoMatch);
   EXPECT_LT(kNoMatch, ids::kMetaRecord);
-  EXPECT_LT(ids::kMetaRecord, ids::kUntemplated);
-  EXPECT_LT(ids::kUntemplated, 0);
+  EXPECT_LT(ids::kMetaRecord, ids::kCarried);
+  EXPECT_LT(ids::kCarried, 0);
 }
 
 }  // namespace

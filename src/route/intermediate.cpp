@@ -134,6 +134,13 @@ void WriteCommand(BufferedFile* file, int id, const std::string* text) {
   out.Put("\r\n");
 }
 
+void WriteLineFields(BufferedFile* file, int id, std::initializer_list<std::string_view> fields) {
+  GatheredWriter out(file);
+  out.Put(static_cast<char>(id + kCommandByteOffset));
+  for (std::string_view field : fields) WriteField(out, field);
+  out.Put("\r\n");
+}
+
 void WriteParameters(BufferedFile* file, std::string& text) {
   if (text.empty()) return;
   Trim(text);
@@ -146,7 +153,7 @@ void GetCmdParameter_privatecall(const std::string& line, int n, std::string& ou
 }
 
 float GetCmdParameter(const std::string& line, int n) {
-  return static_cast<float>(TextToDouble(FieldOf(line, n)));
+  return TextToFloat(FieldOf(line, n));
 }
 
 void GetParameters(const std::string& line, Stack* params) {

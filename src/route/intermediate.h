@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/buffered_file.h"
 #include "core/stack.h"
@@ -20,6 +22,9 @@ inline constexpr size_t kMaxFieldLength = 32767;
 // Writes one line: the command byte, the fields made from text by WriteParameters, "\r\n".
 // kNoMatch writes nothing; a null text writes a line without fields.
 void WriteCommand(BufferedFile* file, int id, const std::string* text);
+// Writes one line whose fields are the given texts as they are: neither trimmed nor cut at ";"
+// or ",". A text longer than kMaxFieldLength is cut to it; a field holds no line end.
+void WriteLineFields(BufferedFile* file, int id, std::initializer_list<std::string_view> fields);
 // Trims text in place, cuts it at every ";" and ",", and writes each piece, trimmed, as one
 // field. An empty text gives no fields; a text of blanks alone gives one empty field.
 void WriteParameters(BufferedFile* file, std::string& text);

@@ -24,7 +24,8 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
 // Reads the route at path whole and expands it as the route reader scans it: the pre-pass for
 // every route (a failed directive is reported and the text it left is kept), the directive
 // interpreter for a directive route file (global.routetype kDirectiveRoute). On return text holds
-// the result in read mode. False, with text empty, when the route cannot be read.
+// the result in read mode, a byte order mark of the route first. False, with text empty, when the
+// route cannot be read.
 bool ExpandRoute(const std::string& path, ProgressSink* progress,
                  std::unique_ptr<BufferedFile>& text);
 

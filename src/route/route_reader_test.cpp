@@ -13,21 +13,35 @@
 namespace korvex {
 namespace {
 
+using ids::kCycleGroundParams;
 using ids::kPosition;
+using ids::kRouteGauge;
+using ids::kRouteRunInterval;
+using ids::kRouteSection;
+using ids::kSignalLoad;
 using ids::kStructurePole;
+using ids::kStructureRail;
 using ids::kStructureSection;
+using ids::kTextureBackground;
+using ids::kTextureSection;
 using ids::kTrackCurve;
+using ids::kTrackDikeEnd;
 using ids::kTrackForm;
 using ids::kTrackHeight;
+using ids::kTrackPitch;
 using ids::kTrackPrefix;
 using ids::kTrackRail;
 using ids::kTrackRailStart;
 using ids::kTrackSection;
-using ids::kTrackSta;
+using ids::kTrackStation;
 using ids::kTrainFolder;
 using ids::kTrainSection;
+using testing::Carried;
 using testing::Line;
 using Lines = std::vector<Line>;
+
+// The rail height the first [Railway] header of an RW route gives.
+const Line kRwHeight{ids::kTrackHeight, "0.3"};
 
 class RouteReaderTest : public testing::FreshStateTest {
  protected:
@@ -58,29 +72,90 @@ const ReadingCase kReadingCases[] = {
     {"csv comment ends at a comma", kCsvRoute, "With Track\r\n; note, 100,\r\n",
      {{kTrackSection}, {kPosition, "100"}}},
     {"rw comment runs to the line end", kRwRoute, "[Railway]\r\n; note, 100@\r\n200@\r\n",
-     {{kTrackSection}, {kPosition, "200"}}},
+     {{kTrackSection}, kRwHeight, {kPosition, "200"}}},
     {"kvf comment runs to the line end", kDirectiveRoute, "With Track\r\n; note, 100,\r\n200,\r\n",
      {{kTrackSection}, {kPosition, "200"}}},
     {"bare line feed ends a comment", kRwRoute, "[Railway]\n; note\n1000@\n",
-     {{kTrackSection}, {kPosition, "1000"}}},
-    {"rw text before the first header", kRwRoute,
-     "A route with 1000 and [ words\r\n[Railway]\r\n1000@Height(1.5)\r\n[Railway]\r\n"
-     "Height(0)\r\n",
-     {{kTrackSection}, {kPosition, "1000"}, {kTrackHeight, "1.8"}, {kTrackSection},
-      {kTrackHeight, "0.3"}, {kTrackHeight, "0.3"}}},
-    {"rw form", kRwRoute, "[Railway]\r\nForm(1;9;2;3)\r\nForm(1;-9;2;3)\r\nForm(1;4;2;3)\r\n",
-     {{kTrackSection}, {kTrackForm, "1;r;2;3"}, {kTrackForm, "1;l;2;3"},
+     {{kTrackSection}, kRwHeight, {kPosition, "1000"}}},
+    {"rw text before the first header is the route's comment", kRwRoute,
+     "A route with 1000 and [ words ; not this\r\n(an RW line), too\r\n[Railway]\r\n"
+     "1000@Height(1.5)\r\n[Railway]\r\nHeight(0) @Height(6.8275)\r\n",
+     {Carried("", "", "Route.Comment A route with 1000 and [ words$Chr(10)$Chr(40)an RW"
+              " line$Chr(41)$Chr(44) too"),
+      {kTrackSection}, kRwHeight, {kPosition, "1000"}, {kTrackHeight, "1.8"}, {kTrackSection},
+      {kTrackHeight, "0.3"}, {kTrackHeight, "7.1274999999999995"}}},
+    {"rw form", kRwRoute, "[Railway]\r\n@Form(1;9;2;3)\r\n@Form(1;-9;2;3)\r\n@Form(1;4;2;3)\r\n",
+     {{kTrackSection}, kRwHeight, {kTrackForm, "1;r;2;3"}, {kTrackForm, "1;l;2;3"},
       {kTrackForm, "1;4;2;3"}}},
-    {"rw station", kRwRoute,
-     "[Railway]\r\nStation(Main;p;10.3000;0;ATS;x.wav)\r\nStation(End;10.2000;1;1;ATS;y.wav)\r\n",
-     {{kTrackSection}, {kTrackSta, "Main;P;10.3000;0;1;0;ATS;;10;50;x.wav"},
-      {kTrackSta, "End;10.2000;T;0;1;1;ATS;;10;50;y.wav"}}},
+    {"rw station is a csv Track.Station", kRwRoute,
+     "[Railway]\r\n@Station(Main, p, 10.3000, 0, ATS, x.wav)\r\n"
+     "@Station(Central (north), , , 1, ATS, )\r\n@Station(End;10.2000;t;1;ATS;s(1).wav\r\n",
+     {{kTrackSection}, kRwHeight, {kTrackStation, "Main;p;10.3000;0;ATS;x.wav"},
+      {kTrackStation, "Central [north];;;1;ATS;"}, {kTrackStation, "End;10.2000;t;1;ATS;s(1).wav"}}},
     {"rw pole and file", kRwRoute,
      "[Object]\r\nPole(2) = pole.x\r\n[Train]\r\nFile = a.csv; b.csv\r\n",
      {{kStructureSection}, {kStructurePole, "2;0;pole.x"}, {kTrainSection},
       {kTrainFolder, "a.csv"}}},
     {"csv pole", kCsvRoute, "With Structure\r\n.Pole(1) pole.x,\r\n.Pole(1;2) pole.x,\r\n",
      {{kStructureSection}, {kStructurePole, "1;0;pole.x"}, {kStructurePole, "1;2;pole.x"}}},
+    {"a statement no command matches is carried, its numbers no position", kCsvRoute,
+     "With Route\r\n.Elevation 234,\r\nWith Track\r\n0,Route.Temperature 33,.Curve 500,\r\n"
+     "Options.ObjectVisibility 1\r\n.PointOfInterest 0;1, 2\r\n",
+     {{kRouteSection}, Carried("route", "", ".Elevation 234"), {kTrackSection}, {kPosition, "0"},
+      Carried("", "0", "Route.Temperature 33"), {kTrackCurve, "500"},
+      Carried("", "0", "Options.ObjectVisibility 1"), Carried("track", "0", ".PointOfInterest 0;1"),
+      {kPosition, "2"}}},
+    {"a number is a position only as a statement of its own", kCsvRoute,
+     "With Track\r\n100 ,\r\n200 ; note, .Change 1 2,\r\n",
+     {{kTrackSection}, {kPosition, "100"}, Carried("", "100", "200 ; note"),
+      Carried("track", "100", ".Change 1 2")}},
+    {"a comma inside parentheses stays in its statement", kCsvRoute,
+     "With Track\r\n0,.Foo(a, 5), 300, .Bar(b, 400, .Curve 500\r\n600,\r\n",
+     {{kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Foo(a, 5)"), {kPosition, "300"},
+      Carried("track", "300", ".Bar(b, 400, .Curve 500"), {kPosition, "600"}}},
+    {"no rw command in a csv route", kCsvRoute,
+     "With Route\r\n.Signal(3).Set 60,\r\nWith Track\r\n0,.Signal(3).Load y.bmp,Curve(500),"
+     "@Rail(1;2)\r\nSignal(3).Load y.bmp\r\n",
+     {{kRouteSection}, Carried("route", "", ".Signal(3).Set 60"), {kTrackSection},
+      {kPosition, "0"}, Carried("track", "0", ".Signal(3).Load y.bmp"),
+      Carried("", "0", "Curve(500)"), Carried("", "0", "@Rail(1;2)"),
+      {kSignalLoad, "3;y.bmp"}}},
+    {"no command inside a longer name", kCsvRoute,
+     "With Texture\r\n.Background(0).X 3,.Background(0).Aspect 1,.Background(0).Load bg.png\r\n"
+     "With Structure\r\n.Rail(2).LOAD r.x,.Ground(1).Params 1;2\r\nWith Track\r\n0,.Stop1;2\r\n",
+     {{kTextureSection}, Carried("texture", "", ".Background(0).X 3"),
+      Carried("texture", "", ".Background(0).Aspect 1"), {kTextureBackground, "0;bg.png"},
+      {kStructureSection}, {kStructureRail, "2;r.x"}, {kCycleGroundParams, "1;1;2"},
+      {kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Stop1;2")}},
+    {"dot statements of a namespace the table does not know are carried", kCsvRoute,
+     "With Options\r\n.UnitOfLength 1,.Rail 1;2,\r\n100,\r\nWith Track ; the track\r\n"
+     ".Rail 1;2\r\nWith Route 2\r\n.Gauge 1067\r\n",
+     {Carried("", "", "With Options"), Carried("options", "", ".UnitOfLength 1"),
+      Carried("options", "", ".Rail 1;2"), {kPosition, "100"}, {kTrackSection},
+      {kTrackRail, "1;2"}, Carried("", "100", "With Route 2"),
+      Carried("route 2", "100", ".Gauge 1067")}},
+    {"rw statements in their csv form", kRwRoute,
+     "[Route]\r\nElevation = 234\r\n[Train]\r\nVelocity=50      \r\nInterval = 300 \r\n"
+     "[Object]\r\nGauge=1067 \r\n[Foo]\r\nB = 1, 2\r\n0 = x\r\n[Railway]\r\n"
+     "0 @Buffer @PointOfInterest(0,1, a)\r\n",
+     {{kRouteSection}, Carried("route", "", ".Elevation 234"), {kTrainSection},
+      Carried("train", "", ".Velocity 50"), {kRouteRunInterval, "300"}, {kStructureSection},
+      {kRouteGauge, "1067"}, Carried("", "", "With Foo"), Carried("foo", "", ".B 1; 2"),
+      Carried("foo", "", ".0 x"), {kTrackSection}, kRwHeight, {kPosition, "0"},
+      Carried("track", "0", ".Buffer"), Carried("track", "0", ".PointOfInterest 0;1; a")}},
+    {"malformed rw lines as the simulator reads them", kRwRoute,
+     "[Railway]\r\n0 @rail(2,7  @rail(3,5,0)\r\n100 @rail(1,2.5.0) @pitch(0))\r\n"
+     "200 @curve(500)freeobj(0,1,2,3)\r\n@freeobj(0,47,0,0)(0,73,-8,-1) @dikeend\r\n"
+     "300 junk @curve 0\r\nrail(1,4,0,)\r\n@Station(A,L,10.48, ATS, )  stop(0)\r\n42250.5\r\n",
+     {{kTrackSection}, kRwHeight, {kPosition, "0"}, {kTrackRail, "2;7"}, {kTrackRail, "3;5;0"},
+      {kPosition, "100"}, {kTrackRail, "1;2.5.0"}, {kTrackPitch, "0"}, {kPosition, "200"},
+      Carried("track", "200", ".curve(500)freeobj(0,1,2,3)"),
+      Carried("track", "200", ".freeobj(0,47,0,0)(0,73,-8,-1)"), {kTrackDikeEnd},
+      Carried("", "200", "300 junk"), {kTrackCurve, "0"}, {kTrackRail, "1;4;0;"},
+      Carried("track", "200", ".Station(A,L,10.48, ATS, )  stop(0)"), {kPosition, "42250.5"}}},
+    {"a kvf route with rw headers is read as rw", kDirectiveRoute,
+     "; made by a directive route\r\n[Railway]\r\n0 @Curve(500)\r\n",
+     {{kTrackSection}, kRwHeight, {kPosition, "0"}, {kTrackCurve, "500"}}},
 };
 // clang-format on
 

@@ -1,10 +1,14 @@
 #include "shell/configure.h"
 
+#include <iterator>
+
 #include "core/diagnostics.h"
 #include "core/settings.h"
 #include "platform/current_folder.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/user_folders.h"
+#include "platform/user_interface.h"
 
 namespace korvex {
 
@@ -22,6 +26,21 @@ std::string ConfigureExample() {
   const SimulatorFolders defaults = DefaultSimulatorFolders();
   return "Example:\n" + defaults.bvefolder + "\n" + defaults.routefolder + "\n" +
          defaults.trainfolder + "\n" + defaults.bveexe;
+}
+
+bool ConfirmConfigureFolders(const ConfigureForm& form) {
+  // Each folder box beside the field it would replace, in the order of kConfigureBoxes.
+  const std::string* folders[][2] = {{&form.bvefolder, &global.bvefolder},
+                                     {&form.routefolder, &global.routefolder},
+                                     {&form.trainfolder, &global.trainfolder}};
+  std::string missing;
+  for (size_t i = 0; i < std::size(folders); ++i) {
+    std::string folder = *folders[i][1];
+    TakeOverBox(*folders[i][0], folder);
+    if (!IsFolder(folder)) missing += std::string(kConfigureBoxes[i].text) + ": " + folder + "\n";
+  }
+  return missing.empty() || Ui().AskYesNo(kConfigureCaption, "Folder not found:\n\n" + missing +
+                                                                 "\nSave all the same?");
 }
 
 ConfigureForm OpenConfigure() {

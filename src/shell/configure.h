@@ -33,6 +33,11 @@ std::string ConfigureExample();
 // The boxes as the dialog opens: the configured folders and the simulator's executable.
 ConfigureForm OpenConfigure();
 
+// Before "&Save": when a folder the boxes would store does not exist, the user is told which and
+// asked whether to save all the same. True when there is none or the user said Yes; on No the
+// dialog stays open with the boxes as they are.
+bool ConfirmConfigureFolders(const ConfigureForm& form);
+
 // "&Save": each box with 1 to 259 characters replaces its field, one trailing separator removed;
 // the file is saved and read again, and the route list goes back to the route folder. When the
 // file cannot be written this is reported, and the edits stay in effect for this session.

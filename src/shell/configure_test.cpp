@@ -60,6 +60,30 @@ TEST_F(ConfigureTest, FileThatCannotBeWrittenIsReportedAndTheEditsStay) {
   EXPECT_EQ(global.tempcsv, JoinPath("/new/routes", "kvxtemp.csv"));
 }
 
+TEST_F(ConfigureTest, AFolderThatDoesNotExistIsSavedOnlyAfterTheUserSaidSo) {
+  for (const char* folder : {"bve", "routes", "trains"}) work.Write(std::string(folder) + "/x", "");
+  global.bvefolder = work.path() + "/bve";
+  global.routefolder = work.path() + "/routes";
+  global.trainfolder = work.path() + "/trains";
+  ConfigureForm form = OpenConfigure();
+  form.routefolder = work.path() + "/routes/";  // the separator goes before the folder is looked at
+  form.trainfolder = "";                        // the field stays, and is looked at
+  EXPECT_TRUE(ConfirmConfigureFolders(form));
+  EXPECT_TRUE(ui.entries.empty());
+
+  form.routefolder = work.path() + "/gone\\";
+  global.trainfolder = "/old/trains";
+  ui.answers = {false, true};
+  EXPECT_FALSE(ConfirmConfigureFolders(form));
+  EXPECT_TRUE(ConfirmConfigureFolders(form));
+  ASSERT_EQ(ui.entries.size(), 2u);
+  EXPECT_TRUE(ui.entries[0].question);
+  EXPECT_EQ(ui.entries[0].caption, "Configure KVX");
+  EXPECT_EQ(ui.entries[0].text, "Folder not found:\n\nRoute folder: " + work.path() +
+                                    "/gone\nTrain folder: /old/trains\n\nSave all the same?");
+  EXPECT_EQ(global.routefolder, work.path() + "/routes");  // asking changes nothing
+}
+
 TEST(ConfigureExampleTest, ShowsThisSystemsDefaultsOneABoxInTheBoxesOrder) {
   const SimulatorFolders defaults = DefaultSimulatorFolders();
   EXPECT_EQ(ConfigureExample(), "Example:\n" + defaults.bvefolder + "\n" + defaults.routefolder +

@@ -1,11 +1,30 @@
 #include "shell/main_window_state.h"
 
+#include "chart/track_chart.h"
 #include "core/settings.h"
+#include "platform/current_folder.h"
+#include "platform/files.h"
+#include "platform/user_interface.h"
 #include "shell/about.h"
 #include "shell/navigation.h"
 #include "shell/processing_run.h"
 
 namespace korvex {
+
+namespace {
+
+// The list of a configured folder: what it holds or, when it cannot be listed, the notice that
+// says so.
+ListContent ConfiguredList(ListContent content, const std::string& folder) {
+  if (content.filled) return content;
+  content.filled = true;
+  content.label = folder;
+  content.notice =
+      (IsFolder(folder) ? kFolderUnreadable : kFolderNotFound) + folder + kUseConfigure;
+  return content;
+}
+
+}  // namespace
 
 std::string MainWindowTitle() {
   return std::string(kProgramName) + " " + kReleaseName;
@@ -13,6 +32,12 @@ std::string MainWindowTitle() {
 
 ListRefill MainWindowState::Open() {
   return RefillBothLists();
+}
+
+void MainWindowState::Shown(const ListRefill& refill) {
+  if (!refill.routes.filled) return;
+  folder_ = refill.routes.label;
+  result_.clear();  // the label shows the folder the list now shows
 }
 
 ListRefill MainWindowState::SelectRoute(const std::string& entry) {
@@ -26,6 +51,7 @@ ListRefill MainWindowState::SelectRoute(const std::string& entry) {
   // A refilled list has lost its selection; one that kept its rows keeps the folder row selected.
   if (refill.routes.filled) routeSelected_ = false;
   canSelect_ = false;
+  Shown(refill);
   return refill;
 }
 
@@ -43,9 +69,11 @@ ListRefill MainWindowState::AfterConfigure() {
 }
 
 ListRefill MainWindowState::RefillBothLists() {
-  ListRefill refill{FillRouteList(global.routefolder), FillTrainList(global.trainfolder)};
-  if (refill.routes.filled) routeSelected_ = false;
-  if (refill.trains.filled) trainSelected_ = false;
+  ListRefill refill{ConfiguredList(FillRouteList(global.routefolder), global.routefolder),
+                    ConfiguredList(FillTrainList(global.trainfolder), global.trainfolder)};
+  routeSelected_ = false;
+  trainSelected_ = false;
+  Shown(refill);
   return refill;
 }
 
@@ -55,9 +83,27 @@ bool MainWindowState::RouteHasInformation() const {
 
 bool MainWindowState::Run(int choice, ProgressSink* progress) {
   running_ = true;
+  result_.clear();
+  chart_.clear();
   const bool done = RunProcessing(choice, progress, launcher_);
   running_ = false;
+  if (done && choice == kChoiceTechChart) {
+    chart_ = FullPath(kChartFile);
+    result_ = "Chart written to " + chart_;
+  } else if (done && choice == kChoiceProcessOnly) {
+    result_ = "Route written to " + FullPath(global.tempcsv);
+  }
   return choice == kChoiceStartBve && done;
+}
+
+std::string MainWindowState::OfferChart() {
+  std::string chart;
+  chart.swap(chart_);
+  if (chart.empty() ||
+      !Ui().AskYesNo(kOpenChartCaption, "Open the track chart in the browser?\n\n" + chart)) {
+    return {};
+  }
+  return chart;
 }
 
 }  // namespace korvex

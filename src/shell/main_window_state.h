@@ -28,6 +28,12 @@ inline constexpr ControlText kQuitItem = {101, "&Quit"};
 inline constexpr const char* kMainWindowClass = "MainWindowC";
 std::string MainWindowTitle();
 
+// How long the folder label shows where a run's output went, unless the user acts first.
+inline constexpr int kRunResultMilliseconds = 6000;
+
+// After "Tech chart": the offer to open the chart in the desktop's browser.
+inline constexpr const char* kOpenChartCaption = "Tech chart";
+
 // What the desktop says when it cannot open its window (caption kWindowFailureCaption, warning
 // icon), when a list of it cannot be made (an error box; the window opens all the same), and when
 // one of its dialogs cannot be shown (caption kErrorCaption of core/diagnostics.h, information
@@ -37,6 +43,12 @@ inline constexpr const char* kWindowRegistrationFailed = "Window Registration Fa
 inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
 inline constexpr const char* kListCreationFailed = "Could not create edit box.";
 inline constexpr const char* kDialogFailed = "Dialog failed!";
+
+// The row a list shows in place of its entries when its configured folder is missing or cannot be
+// read: kFolderNotFound (or kFolderUnreadable), the folder, kUseConfigure.
+inline constexpr const char* kFolderNotFound = "Folder not found: ";
+inline constexpr const char* kFolderUnreadable = "Folder cannot be read: ";
+inline constexpr const char* kUseConfigure = ", use Menu > Configure";
 
 // The lists an event of the main window refills. A list whose content is not filled keeps what it
 // shows (its folder could not be listed); the folder label goes with the route list.
@@ -54,7 +66,9 @@ class MainWindowState {
   explicit MainWindowState(Launcher* launcher) : launcher_(launcher) {}
 
   // The window as it opens: the route list from the route folder, the train list from the train
-  // folder, nothing selected and "Select" disabled.
+  // folder, nothing selected and "Select" disabled. A configured folder that cannot be listed
+  // gives its list one notice row saying so, and no entries: the list never keeps what it showed
+  // of an earlier folder. So does "Configure".
   ListRefill Open();
 
   // A row of the route list was selected. A folder entry enters that folder (or goes up for "..")
@@ -85,10 +99,28 @@ class MainWindowState {
   // until the run ends.
   bool CanClose() const { return !running_; }
 
+  // After a "Tech chart" run that wrote the chart, asks the user whether to open it in the
+  // desktop's browser: the chart's full path for Yes; empty for No, and when there is nothing to
+  // offer. It is offered once.
+  std::string OfferChart();
+
+  // The text of the folder label: the folder the route list shows or, after a run that wrote its
+  // output, where that went ("Route written to ...", "Chart written to ...") until the user's
+  // next action or until kRunResultMilliseconds have passed, either of which ends the result, as
+  // does a refill of the route list.
+  const std::string& Label() const { return ShowsResult() ? result_ : folder_; }
+  bool ShowsResult() const { return !result_.empty(); }
+  void EndResult() { result_.clear(); }
+
  private:
   ListRefill RefillBothLists();
+  // Keeps the label of a route list that was filled, which the label shows from now on.
+  void Shown(const ListRefill& refill);
 
   Launcher* launcher_;
+  std::string folder_;  // the folder the route list shows
+  std::string result_;  // where the last run's output went, while the label shows it
+  std::string chart_;   // the chart the last run wrote, until it was offered
   bool routeSelected_ = false;
   bool trainSelected_ = false;
   bool canSelect_ = false;

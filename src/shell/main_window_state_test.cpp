@@ -127,6 +127,42 @@ TEST_F(MainWindowStateTest, ARouteListThatCannotBeRefilledKeepsItsRowSelected) {
   EXPECT_TRUE(state.CanSelect());
 }
 
+TEST_F(MainWindowStateTest, AMissingConfiguredFolderIsSaidInItsListAndNoEarlierListStays) {
+  // The first start: no configuration file, and the default folders do not exist.
+  const std::string routes = work.path() + "/bve/railway/route";
+  const std::string trains = work.path() + "/bve/train";
+  global.routefolder = routes;
+  global.currentfolder = routes;
+  global.trainfolder = trains;
+  MainWindowState state(&launcher);
+  ListRefill refill = state.Open();
+  ASSERT_TRUE(refill.routes.filled);
+  EXPECT_TRUE(refill.routes.entries.empty());
+  EXPECT_EQ(refill.routes.notice, "Folder not found: " + routes + ", use Menu > Configure");
+  EXPECT_EQ(state.Label(), routes);
+  ASSERT_TRUE(refill.trains.filled);
+  EXPECT_TRUE(refill.trains.entries.empty());
+  EXPECT_EQ(refill.trains.notice, "Folder not found: " + trains + ", use Menu > Configure");
+
+  // Configured to folders that hold routes and trains, then to ones that are gone again.
+  global.routefolder = work.path() + "/routes";
+  global.trainfolder = work.path() + "/trains";
+  refill = state.AfterConfigure();
+  EXPECT_EQ(refill.routes.notice, "");
+  EXPECT_EQ(refill.routes.entries.size(), 4u);
+  EXPECT_EQ(refill.trains.entries, std::vector<std::string>{"Sprinter"});
+  global.routefolder = routes;
+  global.trainfolder = work.path() + "/routes/line.csv";  // a file, not a folder
+  refill = state.AfterConfigure();
+  ASSERT_TRUE(refill.routes.filled);
+  EXPECT_TRUE(refill.routes.entries.empty());
+  EXPECT_EQ(refill.routes.notice, "Folder not found: " + routes + ", use Menu > Configure");
+  EXPECT_TRUE(refill.trains.filled);
+  EXPECT_TRUE(refill.trains.entries.empty());
+  state.SelectTrain("Sprinter");
+  EXPECT_FALSE(state.CanSelect());
+}
+
 TEST_F(MainWindowStateTest, ConfigureGoesBackToTheRouteFolder) {
   MainWindowState state(&launcher);
   state.Open();
@@ -169,6 +205,46 @@ TEST_F(MainWindowStateTest, OnlyALaunchedSimulatorClosesTheWindow) {
     EXPECT_TRUE(state.CanClose());
   }
   EXPECT_FALSE(IsProcessingChoice(kChoiceCancel));
+}
+
+TEST_F(MainWindowStateTest, TheLabelShowsWhereARunsOutputWentUntilTheNextAction) {
+  global.routefile = "line.csv";
+  global.routetype = kCsvRoute;
+  global.trainname = "Sprinter";
+  MainWindowState state(&launcher);
+  state.Open();
+  EXPECT_EQ(state.Label(), global.routefolder);
+
+  state.Run(kChoiceProcessOnly, nullptr);
+  EXPECT_TRUE(state.ShowsResult());
+  EXPECT_EQ(state.Label(),
+            "Route written to " + JoinPath(JoinPath(work.path(), "routes"), "kvxtemp.csv"));
+  EXPECT_EQ(state.OfferChart(), "");  // only a chart is offered
+  state.EndResult();
+  EXPECT_EQ(state.Label(), global.routefolder);
+  EXPECT_TRUE(ui.entries.empty());
+
+  const std::string chart = JoinPath(work.path(), "chart.html");
+  ui.answers = {false, true};
+  state.Run(kChoiceTechChart, nullptr);
+  EXPECT_EQ(state.Label(), "Chart written to " + chart);
+  EXPECT_EQ(state.OfferChart(), "");  // No
+  EXPECT_EQ(state.OfferChart(), "");  // and not asked again
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_TRUE(ui.entries[0].question);
+  EXPECT_EQ(ui.entries[0].caption, "Tech chart");
+  EXPECT_EQ(ui.entries[0].text, "Open the track chart in the browser?\n\n" + chart);
+  state.Run(kChoiceTechChart, nullptr);
+  EXPECT_EQ(state.OfferChart(), chart);  // Yes
+
+  // Navigation shows the new folder; a run that wrote nothing has no result to show.
+  state.SelectRoute("  (sub)");
+  EXPECT_EQ(state.Label(), JoinPath(global.routefolder, "sub"));
+  global.routefile = "missing.csv";
+  state.Run(kChoiceTechChart, nullptr);
+  EXPECT_FALSE(state.ShowsResult());
+  EXPECT_EQ(state.Label(), JoinPath(global.routefolder, "sub"));
+  EXPECT_EQ(state.OfferChart(), "");
 }
 
 }  // namespace

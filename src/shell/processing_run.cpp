@@ -8,38 +8,16 @@
 #include "directives/user_tables.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "route/route_reader.h"
+#include "shell/simulator_launch.h"
 #include "signals/bitmap_swap.h"
 #include "signals/signal_system.h"
 #include "transform/cleaning.h"
 #include "writer/route_writer.h"
 
 namespace korvex {
-
-namespace {
-
-// Starts the simulator on the output route. The command line is also logged as one text.
-bool LaunchSimulator(Launcher* launcher) {
-  std::string executable = JoinPath(global.bvefolder, global.bveexe);
-  LaunchCommand command{{executable, global.tempcsv}, executable + " \"" + global.tempcsv + "\""};
-  if (global.devmode != 0) {
-    // The developer identifier that every output route carries.
-    std::string developer = std::string("/d=") + kRouteDeveloperId;
-    command.args.push_back(developer);
-    command.commandLine += " " + developer;
-  }
-  log(command.commandLine);
-  if (launcher == nullptr || !launcher->Launch(command)) {
-    ErrorMessage("Could not start the simulator:", executable);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void StartUp() {
   SeedRandom(static_cast<unsigned>(NowSeconds()));

@@ -22,8 +22,9 @@ void StartUp();
 
 // One processing run for choice 1 ("Start BVE"), 6 ("Process only") or 7 ("Tech chart"):
 // the route selected in global goes through every stage in order, and for choice 1 the simulator
-// is started on the output route. True when the run's output was written and, for choice 1, the
-// simulator was started; every failure has been reported to the user.
+// is started on the output route by launcher (not null then). True when the run's output was
+// written and, for choice 1, the simulator was started; every failure has been reported to the
+// user.
 bool RunProcessing(int choice, ProgressSink* progress, Launcher* launcher);
 
 }  // namespace korvex

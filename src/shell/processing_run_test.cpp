@@ -73,7 +73,8 @@ TEST_F(ProcessingRunTest, ASimulatorThatCannotStartIsReported) {
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &launcher));
   ASSERT_EQ(ui.entries.size(), 1u);
   EXPECT_EQ(ui.entries[0].caption, "Error");
-  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + JoinPath("/sim", "bve.exe"));
+  EXPECT_EQ(ui.entries[0].text, "Could not start the simulator:\n\n" + JoinPath("/sim", "bve.exe") +
+                                    "\nPermission denied");
 }
 
 TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
@@ -81,8 +82,11 @@ TEST_F(ProcessingRunTest, ARealLaunchOfAMissingExecutableFailsCleanly) {
   global.bvefolder = work.path() + "/nowhere";
   EXPECT_FALSE(RunProcessing(kChoiceStartBve, nullptr, &real));
   ASSERT_EQ(ui.entries.size(), 1u);
-  EXPECT_EQ(ui.entries[0].text,
-            "Could not start the simulator:\n\n" + JoinPath(global.bvefolder, "bve.exe"));
+  // The system's reason follows, in its own words (the launcher's tests check them).
+  const std::string said =
+      "Could not start the simulator:\n\n" + JoinPath(global.bvefolder, "bve.exe") + "\n";
+  EXPECT_EQ(ui.entries[0].text.rfind(said, 0), 0u) << ui.entries[0].text;
+  EXPECT_GT(ui.entries[0].text.size(), said.size());
 }
 
 TEST_F(ProcessingRunTest, AnUnreadableRouteProducesNothing) {

@@ -11,6 +11,9 @@ struct ListContent {
   bool filled = false;
   std::vector<std::string> entries;  // in folder order; the list control sorts them
   std::string label;                 // the route list's folder label
+  // A row that is no entry: it says why the list is empty (the configured folder is missing).
+  // Shown in place of the entries, and nothing acts on it.
+  std::string notice;
 };
 
 // The route files (.rw, .csv, .kvf) and the folder entries "  (name)" of a folder.

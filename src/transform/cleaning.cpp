@@ -9,6 +9,7 @@
 #include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/intermediate.h"
 #include "transform/meta_records.h"
@@ -23,6 +24,21 @@ namespace {
 constexpr int kLineBufferSize = 65534;
 
 constexpr int kNoSection = 0;
+
+// The With namespace lines are read in: a section of the command table, another namespace that
+// the route opened with a carried With header, or none.
+struct Namespace {
+  int section = kNoSection;
+  std::string other;
+
+  bool IsNone() const { return section == kNoSection && other.empty(); }
+  bool operator==(const Namespace&) const = default;
+};
+
+Namespace NamespaceOf(const std::string& ns) {
+  const int section = NamespaceSection(ns);
+  return section != kNoSection ? Namespace{section, {}} : Namespace{kNoSection, ns};
+}
 
 int LinePosition(const std::string& line) {
   return SaturatingInt(GetCmdParameter(line, 1));
@@ -52,8 +68,10 @@ class IntermediateCleaner {
   void GatherLine(int id, const std::string& line);
   void RecordStation(const std::string& line);
   void CleanLine(int id, const std::string& line);
+  void CleanCarried(const std::string& line);
   void WriteStationLeg(int position);
   void WriteLine(const std::string& line);
+  void WriteNamespace(const Namespace& ns);
 
   BufferedFile& in;
   BufferedFile& out;
@@ -77,9 +95,10 @@ class IntermediateCleaner {
   FoundPaths paths;
   int pathindex = 0;  // the next found path not yet written
 
-  int current = kNoSection;  // set by the last section header
-  int pending = kNoSection;  // the section of the next line written
-  int emitted = kNoSection;  // the last section line written
+  Namespace current;         // set by the last section header
+  Namespace pending;         // the namespace of the next line written
+  Namespace emitted;         // the last one written
+  std::string lastposition;  // the text of the last position line
 };
 
 void IntermediateCleaner::FirstPass() {
@@ -148,18 +167,23 @@ void IntermediateCleaner::SecondPass() {
 
 void IntermediateCleaner::CleanLine(int id, const std::string& line) {
   if (id >= ids::kFirstSection && id <= ids::kLastSection) {
-    current = id;
-    pending = id;
+    current = {id, {}};
+    pending = current;
     return;
   }
   if (id >= ids::kFirstPrefix && id <= ids::kLastPrefix) {
-    pending = id - ids::kPrefixToSection;
+    pending = {id - ids::kPrefixToSection, {}};
     return;
   }
-  if (id == ids::kRouteComment || id == ids::kRouteDeveloperId) return;
+  if (id == ids::kRouteDeveloperId) return;
+  if (id == ids::kCarried) {
+    CleanCarried(line);
+    return;
+  }
   if (id == ids::kPosition) {
     const int position = LinePosition(line);
     if (position == previous) return;
+    GetCmdParameter_privatecall(line, 1, lastposition);
     if (global.showerrors && previous > position) {
       ErrorMessage("Wrong distance order", Format("%d -> %d", previous, position));
     }
@@ -176,10 +200,13 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
 }
 
 // The leg from the first station not yet written, when it stands at position and another
-// station follows it. A leg that runs past midnight takes the day's seconds into its duration.
+// station follows it. Of several stations at one position only the last has a leg: the legs
+// between them have no length. A leg that runs past midnight takes the day's seconds into its
+// duration.
 void IntermediateCleaner::WriteStationLeg(int position) {
-  const size_t next = stationindex + 1;
+  size_t next = stationindex + 1;
   if (next >= s_pos.size() || s_pos[stationindex] != position) return;
+  while (next + 1 < s_pos.size() && s_pos[next] == position) stationindex = next++;
   const int departure = BVETime2Sec(s_depart[stationindex]);
   int duration = BVETime2Sec(s_arrive[next]) - departure;
   if (duration < 0) duration += kSecondsPerDay;
@@ -187,16 +214,41 @@ void IntermediateCleaner::WriteStationLeg(int position) {
   stationindex = next;
 }
 
+// A carried statement is read in its namespace; one that names its namespace itself needs none,
+// and a With header opens its namespace for the lines after it.
+void IntermediateCleaner::CleanCarried(const std::string& line) {
+  const CarriedCommand carried = ReadCarried(line);
+  if (!carried.ns.empty()) {
+    pending = NamespaceOf(carried.ns);
+    WriteLine(line);
+    return;
+  }
+  std::string opened;
+  if (OpensNamespace(carried.text, opened)) {
+    current = NamespaceOf(opened);
+    emitted = current;
+  }
+  out.putstring(line);
+  pending = current;
+}
+
 // A namespace prefix moves only the one line behind it into its section; the section of the
 // surrounding block is written again before the next line of that block. A line before any
 // section needs no section line.
 void IntermediateCleaner::WriteLine(const std::string& line) {
-  if (pending != kNoSection && emitted != pending) {
-    WriteCommand(&out, pending, nullptr);
-    emitted = pending;
-  }
+  if (!pending.IsNone() && emitted != pending) WriteNamespace(pending);
   out.putstring(line);
   pending = current;
+}
+
+// A section line for a section of the table, a carried With header for another namespace.
+void IntermediateCleaner::WriteNamespace(const Namespace& ns) {
+  if (ns.section != kNoSection) {
+    WriteCommand(&out, ns.section, nullptr);
+  } else {
+    WriteCarried(&out, {}, lastposition, WithHeader(ns.other));
+  }
+  emitted = ns;
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ using ids::kPathRecord;
 using ids::kPosition;
 using ids::kRouteComment;
 using ids::kRouteDeveloperId;
+using ids::kRouteSection;
 using ids::kSignalDistanceRecord;
 using ids::kStationLegRecord;
 using ids::kStructureRail;
 using ids::kTextureSection;
+using ids::kTrackCurve;
 using ids::kTrackPrefix;
 using ids::kTrackRail;
 using ids::kTrackRailEnd;
@@ -31,7 +33,9 @@ using ids::kTrackSection;
 using ids::kTrackSig;
 using ids::kTrackSignal;
 using ids::kTrackSta;
+using ids::kTrackStation;
 
+using testing::Carried;
 using testing::Line;
 using testing::MetaRecord;
 using Lines = std::vector<Line>;
@@ -65,10 +69,25 @@ const CleaningCase kCleaningCases[] = {
       {kPosition, "100"}, {kPosition, "100"}, {kStructureRail, "b"}},
      {{kTrackSection}, {kPosition, "0"}, {kStructureRail, "a"}, {kPosition, "100"},
       {kStructureRail, "b"}}},
-    {"CommentsAndDeveloperIdsAreDropped",
+    {"DeveloperIdsAreDroppedAndCommentsKept",
      {{kTrackSection}, {kPosition, "0"}, {kRouteComment, "note"}, {kRouteDeveloperId, "58302697"},
       {kStructureRail, "a"}},
-     {{kTrackSection}, {kPosition, "0"}, {kStructureRail, "a"}}},
+     {{kTrackSection}, {kPosition, "0"}, {kRouteComment, "note"}, {kStructureRail, "a"}}},
+    {"CarriedStatementsStandInTheirNamespace",
+     {{kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Buffer"),
+      Carried("route", "0", ".Elevation 234"), Carried("", "0", "Options.ObjectVisibility 1"),
+      {kTrackCurve, "500"}},
+     {{kTrackSection}, {kPosition, "0"}, Carried("track", "0", ".Buffer"), {kRouteSection},
+      Carried("route", "0", ".Elevation 234"), Carried("", "0", "Options.ObjectVisibility 1"),
+      {kTrackSection}, {kTrackCurve, "500"}}},
+    {"AWithHeaderOpensANamespaceTheTableDoesNotKnow",
+     {{kTrackSection}, {kPosition, "0"}, Carried("", "0", "With Options"),
+      Carried("options", "0", ".UnitOfLength 1"), {kTrackPrefix}, {kTrackCurve, "500"},
+      Carried("options", "0", ".BlockLength 25"), {kPosition, "100"}},
+     {{kTrackSection}, {kPosition, "0"}, Carried("", "0", "With Options"),
+      Carried("options", "0", ".UnitOfLength 1"), {kTrackSection}, {kTrackCurve, "500"},
+      Carried("", "0", "With options"), Carried("options", "0", ".BlockLength 25"),
+      {kPosition, "100"}}},
     {"CountedSignalsCarryTheDistanceToTheNext",
      {{kTrackSection}, {kPosition, "100"}, {kTrackSignal, "3;0;-3;0"}, {kPosition, "250"},
       {kTrackSig, "2;0;3;0"}, {kPosition, "400"}, {kTrackSignal, "3;0;0;-1"}, {kPosition, "600"},
@@ -88,6 +107,15 @@ const CleaningCase kCleaningCases[] = {
      {MetaRecord(kStationLegRecord, "36060;2000;120"), {kTrackSection}, {kPosition, "1000"},
       {kTrackSta, "A;10.0000;10.0100"}, {kPosition, "1500"}, {kTrackSta, "X;P;"},
       {kPosition, "2000"}, {kTrackSta, "B;P;10.0300"}}},
+    // Of two stations at one position the last has the leg; the stations after them keep theirs.
+    {"TwoStationsAtOnePositionKeepTheLaterLegs",
+     {{kTrackSection}, {kPosition, "1000"}, {kTrackSta, "A;10.0000;10.0100"},
+      {kTrackStation, "A2;10.0100;10.0200"}, {kPosition, "2000"},
+      {kTrackSta, "B;10.0400;10.0500"}, {kPosition, "3000"}, {kTrackSta, "C;10.0700;10.0800"}},
+     {MetaRecord(kStationLegRecord, "36120;2000;120"), {kTrackSection}, {kPosition, "1000"},
+      {kTrackSta, "A;10.0000;10.0100"}, {kTrackStation, "A2;10.0100;10.0200"},
+      MetaRecord(kStationLegRecord, "36300;3000;120"), {kPosition, "2000"},
+      {kTrackSta, "B;10.0400;10.0500"}, {kPosition, "3000"}, {kTrackSta, "C;10.0700;10.0800"}}},
     {"LegPastMidnightKeepsItsRunningTime",
      {{kTrackSection}, {kPosition, "1000"}, {kTrackSta, "A;23.5000;23.5900"}, {kPosition, "5000"},
       {kTrackSta, "B;0.0400;0.0500"}},

@@ -1,11 +1,14 @@
 #include "writer/alt_paths.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/settings.h"
 #include "platform/random.h"
 #include "route/command_ids.h"
 #include "writer/look_ahead.h"
+#include "writer/rail_exchange.h"
 #include "writer/template_expansion.h"
 
 namespace korvex {
@@ -14,24 +17,37 @@ namespace {
 
 constexpr int kPercent = 100;
 
-// Writes the wall, dike and pole of a rail record again under the output index given.
-void WriteSideStructures(BufferedFile* out, const Track& track, int index) {
-  if (track.wallstructure == -1) {
-    WriteValues(out, ids::kTrackWallEnd, index);
-  } else {
-    WriteValues(out, ids::kTrackWall, index, track.walldirection, track.wallstructure);
+// At a change of path, the output index showed the wall, dike and pole of the rail record before
+// and shows those of shown from now on: writes what changes, and an end only for what was there.
+void WriteSideStructures(BufferedFile* out, const Track& shown, const Track& before, int index) {
+  if (shown.wallstructure == -1) {
+    if (before.wallstructure != -1) WriteValues(out, ids::kTrackWallEnd, index);
+  } else if (shown.wallstructure != before.wallstructure ||
+             shown.walldirection != before.walldirection) {
+    WriteValues(out, ids::kTrackWall, index, shown.walldirection, shown.wallstructure);
   }
-  if (track.dikestructure == -1) {
-    WriteValues(out, ids::kTrackDikeEnd, index);
-  } else {
-    WriteValues(out, ids::kTrackDike, index, track.dikedirection, track.dikestructure);
+  if (shown.dikestructure == -1) {
+    if (before.dikestructure != -1) WriteValues(out, ids::kTrackDikeEnd, index);
+  } else if (shown.dikestructure != before.dikestructure ||
+             shown.dikedirection != before.dikedirection) {
+    WriteValues(out, ids::kTrackDike, index, shown.dikedirection, shown.dikestructure);
   }
-  if (track.polestructure == -1) {
-    WriteValues(out, ids::kTrackPoleEnd, index);
-  } else {
-    WriteValues(out, ids::kTrackPole, index, track.poleadditional, track.poledirection,
-                track.poleinterval, track.polestructure);
+  const bool samePoles = before.poles && shown.poleadditional == before.poleadditional &&
+                         shown.poledirection == before.poledirection &&
+                         shown.poleinterval == before.poleinterval &&
+                         shown.polestructure == before.polestructure;
+  if (!shown.poles) {
+    if (before.poles) WriteValues(out, ids::kTrackPoleEnd, index);
+  } else if (!samePoles) {
+    WriteValues(out, ids::kTrackPole, index, shown.poleadditional, shown.poledirection,
+                shown.poleinterval, shown.polestructure);
   }
+}
+
+// The output's rail prevtrk, which carried the main rail, ends there: x and y are the main rail's
+// offsets seen from the rail the path leaves.
+void EndLeftRail(RunState& s, float x, float y) {
+  WriteValues(s.output, ids::kTrackRailEnd, s.prevtrk, x, y);
 }
 
 // The path moves onto side rail curtrk: the output's rail curtrk now carries the route's main
@@ -40,28 +56,34 @@ void EnterSideRail(RunState& s) {
   BufferedFile* out = s.output;
   Track& side = s.track[s.curtrk];
   const Track& previous = s.track[s.prevtrk];
+  // The output's rail curtrk, the route's rail until now, ends where the route has laid it.
+  const bool laid = side.active;
   GetTrk(s.input, side, s.curtrk, false, false);
-  WriteValues(out, ids::kTrackRailEnd, s.curtrk, side.x - previous.x, side.y - previous.y);
+  if (laid) {
+    WriteValues(out, ids::kTrackRailEnd, s.curtrk, side.x - previous.x, side.y - previous.y);
+  }
   GetTrk(s.input, s.track[0], 0, true, false);
   GetTrk(s.input, side, s.curtrk, true, false);
   WriteValues(out, ids::kTrackRailStart, s.curtrk, -side.x, -side.y, s.track[0].railtype);
   side.touched = true;
 }
 
-// The path leaves side rail prevtrk: the output's rail prevtrk takes that rail back, unless the
-// route ends it here.
-void LeaveSideRail(RunState& s) {
-  BufferedFile* out = s.output;
+// The path leaves side rail prevtrk: the output's rail prevtrk, which carried the main rail,
+// ends and takes that rail back, unless the route ends it here. Returns whether it does: then
+// the output's rail ends only after its walls, dikes and poles have been written again
+// (EndLeftRail), so that they are written for a laid rail. x and y are where it ends.
+bool LeaveSideRail(RunState& s, float x, float y) {
   Track& left = s.track[s.prevtrk];
-  WriteValues(out, ids::kTrackRailEnd, s.prevtrk, -left.x, -left.y);
+  left.touched = true;
   if (GetTrk(s.input, left, s.prevtrk, true, false) == ids::kTrackRailEnd) {
     left.active = false;
-  } else {
-    const Track& current = s.track[s.curtrk];
-    WriteValues(out, ids::kTrackRailStart, s.prevtrk, left.x - current.x, left.y - current.y,
-                left.railtype);
+    return true;
   }
-  left.touched = true;
+  EndLeftRail(s, x, y);
+  const Track& current = s.track[s.curtrk];
+  WriteValues(s.output, ids::kTrackRailStart, s.prevtrk, left.x - current.x, left.y - current.y,
+              left.railtype);
+  return false;
 }
 
 }  // namespace
@@ -83,13 +105,22 @@ void TakePathDecision(RunState& s) {
   if (chance > global.altpathchance && canstay) s.curtrk = s.prevtrk;
 
   GetTrk(s.input, s.track[s.prevtrk], s.prevtrk, false, false);
-  if (s.curtrk != 0 && s.curtrk != s.prevtrk) EnterSideRail(s);
-  if (s.prevtrk != 0 && s.prevtrk != s.curtrk) LeaveSideRail(s);
   if (s.curtrk == s.prevtrk) return;
+  if (s.curtrk != 0) EnterSideRail(s);
+  const float leftx = -s.track[s.prevtrk].x;
+  const float lefty = -s.track[s.prevtrk].y;
+  const bool leftends = s.prevtrk != 0 && LeaveSideRail(s, leftx, lefty);
   s.switched = true;
-  WriteSideStructures(s.output, s.track[0], s.curtrk);
-  WriteSideStructures(s.output, s.track[s.curtrk], 0);
-  if (s.prevtrk != 0) WriteSideStructures(s.output, s.track[s.prevtrk], s.prevtrk);
+  // The output indexes whose rail changes, each once: the path's, the main rail's and the one left.
+  const int indexes[] = {s.curtrk, 0, s.prevtrk};
+  for (size_t k = 0; k < std::size(indexes); ++k) {
+    const int index = indexes[k];
+    if (std::find(indexes, indexes + k, index) != indexes + k) continue;
+    const Track& shown = s.track[static_cast<size_t>(ExchangeIndex(s.curtrk, index))];
+    const Track& before = s.track[static_cast<size_t>(ExchangeIndex(s.prevtrk, index))];
+    WriteSideStructures(s.output, shown, before, index);
+  }
+  if (leftends) EndLeftRail(s, leftx, lefty);
 }
 
 void SplitPositionStep(RunState& s) {

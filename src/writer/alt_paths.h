@@ -5,10 +5,11 @@
 namespace korvex {
 
 // The decision at a place where the path may change rails (the candidates gathered from the
-// switch records before the line just written): one candidate is drawn, and the change is kept
-// with altpathchance percent where staying is possible, always where it is not. A change ends
-// and begins the rails concerned in the output and writes walls, dikes and poles again for the
-// exchanged indexes. Two draws when there is a candidate rail, one otherwise.
+// switch records before the position command just written): one candidate is drawn, and the
+// change is kept with altpathchance percent where staying is possible, always where it is not. A
+// change ends (where they are laid) and begins the rails concerned in the output and writes the
+// walls, dikes and poles that change under the exchanged indexes, ending only those that stand
+// there. Two draws when there is a candidate rail, one otherwise.
 void TakePathDecision(RunState& state);
 
 // The split of a long position step while the path is off the main rail: a step of more than

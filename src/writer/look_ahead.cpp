@@ -7,10 +7,11 @@ namespace korvex {
 
 namespace {
 
-// Empties the line just read, leaving its line feed.
+// Empties the line just read, leaving its line feed; nothing after it moves, so removing the
+// lines of a long route costs no more than reading them.
 void RemoveLineJustRead(BufferedFile* file) {
   file->lineback();
-  file->removeline();
+  file->blankline();
 }
 
 }  // namespace

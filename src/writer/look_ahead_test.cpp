@@ -89,8 +89,12 @@ TEST(LookAheadTest, GetCmdTakesTheFirstTheLastOrRemovesThemAll) {
     EXPECT_EQ(Texts(out), c.found);
     EXPECT_EQ(file.getpos(), start);
     if (c.remove) {
-      EXPECT_EQ(file.text(), Intermediate({{kPosition, "100"}}) + "\n" +
-                                 Intermediate({{kTrackPitch, "1"}}) + "\n" +
+      // The removed lines are left empty in place: their text becomes carriage returns.
+      auto emptied = [](const Line& line) {
+        return std::string(Intermediate({line}).size() - 1, '\r') + "\n";
+      };
+      EXPECT_EQ(file.text(), Intermediate({{kPosition, "100"}}) + emptied(lines[1]) +
+                                 Intermediate({{kTrackPitch, "1"}}) + emptied(lines[3]) +
                                  Intermediate({{kPosition, "125"}, {kTrackCurve, "900"}}));
     }
   }

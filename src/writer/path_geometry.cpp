@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "route/command_ids.h"
 #include "route/intermediate.h"
+#include "writer/command_fields.h"
 #include "writer/look_ahead.h"
 #include "writer/template_expansion.h"
 
@@ -98,12 +99,13 @@ int PathRadius(const RunState& s, int radius) {
 }
 
 bool HandleCurve(RunState& s, Stack& params) {
-  int radius = params.PopInt(0, true);
+  const int radius = params.PopInt(0, false);
   s.curveradius = radius;
-  int cant = TiltedCant(radius, params.PopInt(0, true));
-  s.curvecant = cant;
-  if (radius != 0) radius = PathRadius(s, radius);
-  PutBack(params, radius, cant);
+  const int cant = FieldInt(params, 1, 0);
+  s.curvecant = TiltedCant(radius, cant);
+  // Only what the tilting train or the path changes is written anew.
+  if (global.tilting != 0 && radius != 0) SetField(params, 1, s.curvecant);
+  if (radius != 0 && PathRadius(s, radius) != radius) SetField(params, 0, PathRadius(s, radius));
   return true;
 }
 

@@ -18,7 +18,8 @@ inline constexpr const char* kTurnoutMarker4 = "KVX\\objs\\turnout4.gif";
 // less the path's offset from the main rail in whole metres.
 int PathRadius(const RunState& state, int radius);
 
-// curve: the tilting rule on the cant, the radius taken along the path. Always written.
+// curve: the tilting rule on the cant, the radius taken along the path; the fields neither
+// changes keep the route's text. Always written.
 bool HandleCurve(RunState& state, Stack& params);
 // marker: held back while alternative paths are enabled (not written now), else written.
 bool HandleMarker(RunState& state, Stack& params);

@@ -24,9 +24,6 @@ using ids::kTrackSection;
 using PathGeometryTest = WriterTest;
 using TextList = std::vector<std::string>;
 
-const char* const kChangeOntoRail1 =
-    ".wallend 1,.dikeend 1,.poleend 1,.wallend 0,.dikeend 0,.poleend 0,";
-
 TEST_F(PathGeometryTest, CurvesTakeTheTiltingRuleAndTheRadiusAlongThePath) {
   const struct {
     int tilting;
@@ -35,11 +32,19 @@ TEST_F(PathGeometryTest, CurvesTakeTheTiltingRuleAndTheRadiusAlongThePath) {
     TextList written;
     int cant;
   } cases[] = {
-      {1, 0, {"600", "100"}, {"600", "140"}, 140},     {1, 0, {"600", "5000"}, {"600", "100"}, 100},
-      {1, 0, {"600", "-4000"}, {"600", "-125"}, -125}, {1, 0, {"600", "0"}, {"600", "0"}, 0},
-      {1, 0, {"0", "100"}, {"0", "100"}, 100},         {0, 0, {"600"}, {"600", "0"}, 0},
-      {0, 3.8f, {"600", "0"}, {"597", "0"}, 0},        {0, 3.8f, {"-600"}, {"-603", "0"}, 0},
+      {1, 0, {"600", "100"}, {"600", "140"}, 140},
+      {1, 0, {"600", "5000"}, {"600", "100"}, 100},
+      {1, 0, {"600", "-4000"}, {"600", "-125"}, -125},
+      {1, 0, {"600", "0"}, {"600", "0"}, 0},
+      {1, 0, {"0", "100"}, {"0", "100"}, 100},
+      {0, 0, {"600"}, {"600"}, 0},
+      {0, 3.8f, {"600", "0"}, {"597", "0"}, 0},
+      {0, 3.8f, {"-600"}, {"-603"}, 0},
       {0, 3.8f, {"0", "5", "x"}, {"0", "5", "x"}, 5},
+      // What neither the tilting train nor the path changes keeps the route's text.
+      {0, 0, {"500.46", "10.5"}, {"500.46", "10.5"}, 10},
+      {1, 0, {"500.46", ""}, {"500.46", "0"}, 0},
+      {1, 0.5f, {"600.5", "100.5"}, {"600.5", "140"}, 140},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given[0] + (c.given.size() > 1 ? ";" + c.given[1] : ""));
@@ -76,25 +81,22 @@ TEST_F(PathGeometryTest, ATurnoutShowsItsMarkersAndDropsThoseJustBeforeIt) {
                {kTrackMarker, "m2.png;300"},
                MetaRecord(kPathRecord, "0;1"),
                {kPosition, "3000"}}),
-      Route({"", "with track", "1000,.railstart 1;4.000000;0.000000;0,", "2000,",
-             std::string("3000,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,") +
-                 kChangeOntoRail1 + ".turn 0.160000,",
+      Route({"", "with track", "1000,.railstart 1;4;0;0,", "2000,",
+             "3000,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,.turn 0.160000,",
              "1000,.marker m1.png;300,", "2200,.marker KVX\\objs\\turnout4.gif;800,",
              "3000,.marker KVX\\objs\\turnout2.gif;800,.curve 0;0,", kDeveloperLine}));
 }
 
 TEST_F(PathGeometryTest, ATurnoutTooNearTheStartHasNoAdvanceMarker) {
-  EXPECT_EQ(
-      Convert({{kTrackSection},
-               {kPosition, "0"},
-               {kTrackRailStart, "1;-4;0;0"},
-               MetaRecord(kPathRecord, "0;1"),
-               {kPosition, "500"}}),
-      Route({"", "with track", "0,.railstart 1;-4.000000;0.000000;0,",
-             std::string("500,.railend 1;-4.000000;0.000000,.railstart 1;4.000000;-0.000000;0,") +
-                 kChangeOntoRail1 +
-                 ".turn -0.160000,.marker KVX\\objs\\turnout.gif;800,.curve 0;0,",
-             kDeveloperLine}));
+  EXPECT_EQ(Convert({{kTrackSection},
+                     {kPosition, "0"},
+                     {kTrackRailStart, "1;-4;0;0"},
+                     MetaRecord(kPathRecord, "0;1"),
+                     {kPosition, "500"}}),
+            Route({"", "with track", "0,.railstart 1;-4;0;0,",
+                   "500,.railend 1;-4.000000;0.000000,.railstart 1;4.000000;-0.000000;0,"
+                   ".turn -0.160000,.marker KVX\\objs\\turnout.gif;800,.curve 0;0,",
+                   kDeveloperLine}));
 }
 
 TEST_F(PathGeometryTest, CurvesAreFoldedIntoTheTurnAndGivenBackAlongThePath) {
@@ -112,13 +114,12 @@ TEST_F(PathGeometryTest, CurvesAreFoldedIntoTheTurnAndGivenBackAlongThePath) {
                {kPosition, "150"},
                {kPosition, "175"},
                {kTrackCurve, "800"}}),
-      Route({"", "with track", "0,.railstart 1;4.000000;0.000000;2,",
+      Route({"", "with track", "0,.railstart 1;4;0;2,",
              std::string("100,.railend 1;4.000000;0.000000,.railstart 1;-4.000000;-0.000000;0,") +
-                 kChangeOntoRail1 + ".turn " + Format("%f", into) +
+                 ".turn " + Format("%f", into) +
                  ",.marker KVX\\objs\\turnout2.gif;800,.curve 0;0,.railtype 0;2,",
              "125,.turn " + Format("%f", back) + ",.railtype 0;2,.railtype 1;0,",
-             "150,.curve 596;50,.railtype 0;2,.railtype 1;0,", "175,.curve 796;0,",
-             kDeveloperLine}));
+             "150,.curve 596;50,.railtype 0;2,.railtype 1;0,", "175,.curve 796,", kDeveloperLine}));
 }
 
 TEST_F(PathGeometryTest, GetTurnMeasuresFromOneRailInThisBlockToTheOtherInTheNext) {

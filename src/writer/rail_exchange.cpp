@@ -1,5 +1,6 @@
 #include "writer/rail_exchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,13 +8,15 @@
 #include "core/text.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
+#include "writer/command_fields.h"
 #include "writer/template_expansion.h"
 
 namespace korvex {
 
 namespace {
 
-constexpr int kDefaultPoleInterval = 50;
+// A rail command's fields: the rail, its offsets and its type.
+constexpr int kRailFields = 4;
 // A train object closer than this to the path (in metres, laterally) stands on it.
 constexpr float kOnPathDistance = 1.0f;
 
@@ -25,6 +28,15 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A wall or dike the simulator accepts: its side is required (the command is rejected without
+// one), an omitted or unreadable structure is 0.
+void RecordSideStructure(const Stack& params, int& direction, int& structure) {
+  int side = 0;
+  if (!FieldSide(params, 1, side)) return;
+  direction = side;
+  structure = std::max(0, FieldInt(params, 2, 0));
+}
+
 bool LooksLikeTrain(const std::string& name) {
   for (const char* keyword : freeobjkeyword) {
     if (name.find(keyword) != std::string::npos) return true;
@@ -34,35 +46,40 @@ bool LooksLikeTrain(const std::string& name) {
 
 }  // namespace
 
-int ExchangeIndex(const RunState& s, int i) {
-  if (i == 0) return s.curtrk;
-  if (i == s.curtrk) return 0;
+int ExchangeIndex(int path, int i) {
+  if (i == 0) return path;
+  if (i == path) return 0;
   return i;
 }
 
 bool HandleRail(RunState& s, int id, Stack& params) {
   int i = params.PopInt(0, false);
   if (!IsRailIndex(i)) return true;
-  params.Pop(true);
   Track& rail = s.track[i];
-  float x = params.PopFloat(rail.x, true);
-  float y = params.PopFloat(rail.y, true);
-  int type = params.PopInt(rail.railtype, true);
-  params.MakeEmpty();
-  if (i == s.curtrk) {
-    // The rail the path follows is the output's main rail: it lies where the route's main rail
-    // lies, seen from the path.
-    type = s.track[0].railtype;
-    x = -x;
-  } else {
+  // What the simulator holds after the command: an omitted value keeps the rail's own.
+  float x = FieldFloat(params, 1, rail.x);
+  float y = FieldFloat(params, 2, rail.y);
+  int type = FieldInt(params, 3, rail.railtype);
+  if (i != s.curtrk) {
     rail.x = x;
     rail.y = y;
     rail.railtype = type;
-    x -= s.track[s.curtrk].x;
   }
-  PutBack(params, i, x, y, type);
   rail.active = id != ids::kTrackRailEnd;
   rail.touched = true;
+  if (OnMainPath(s)) return true;
+  if (i == s.curtrk) {
+    // The rail the path follows is the output's main rail: it lies where the route's main rail
+    // lies, seen from the path, and what the route gives beyond its type is not the main rail's.
+    type = s.track[0].railtype;
+    x = -x;
+    while (params.Size() > kRailFields) params.PopE(true);
+  } else {
+    x -= s.track[s.curtrk].x;
+  }
+  SetField(params, 1, x);
+  SetField(params, 2, y);
+  SetField(params, 3, type);
   // A change of path has written these two rails itself in this block.
   if (i == s.curtrk || i == s.prevtrk) return !s.switched;
   return true;
@@ -71,53 +88,50 @@ bool HandleRail(RunState& s, int id, Stack& params) {
 bool HandleRailType(RunState& s, Stack& params) {
   int i = params.PopInt(0, false);
   if (!IsRailIndex(i)) return true;
-  params.Pop(true);
   Track& rail = s.track[i];
-  rail.railtype = params.PopInt(0, true);
-  params.MakeEmpty();
-  PutBack(params, i, rail.railtype);
-  if (s.curtrk == 0 && s.prevtrk == 0) return true;
+  rail.railtype = params.Peek(1, 0);
+  if (OnMainPath(s)) return true;
   return rail.touched && i != s.curtrk && i != s.prevtrk;
 }
 
 bool HandleSideStructure(RunState& s, int id, Stack& params) {
   int i = params.PopInt(0, false);
   if (!IsRailIndex(i)) return true;
-  params.Pop(true);
   Track& rail = s.track[i];
-  int index = ExchangeIndex(s, i);
+  bool existed = true;
   switch (id) {
     case ids::kTrackPole:
-      rail.poleadditional = params.PopInt(0, true);
-      rail.poledirection = params.PopInt(0, true);
-      rail.poleinterval = params.PopInt(kDefaultPoleInterval, true);
-      rail.polestructure = params.PopInt(0, true);
-      PutBack(params, index, rail.poleadditional, rail.poledirection, rail.poleinterval,
-              rail.polestructure);
+      rail.poleadditional = FieldInt(params, 1, rail.poleadditional);
+      rail.poledirection = FieldInt(params, 2, rail.poledirection);
+      rail.poleinterval = FieldInt(params, 3, rail.poleinterval);
+      rail.polestructure = FieldInt(params, 4, rail.polestructure);
+      rail.poles = true;
       break;
     case ids::kTrackWall:
-      rail.walldirection = params.PopInt(0, true);
-      rail.wallstructure = params.PopInt(0, true);
-      PutBack(params, index, rail.walldirection, rail.wallstructure);
+      RecordSideStructure(params, rail.walldirection, rail.wallstructure);
       break;
     case ids::kTrackDike:
-      rail.dikedirection = params.PopInt(0, true);
-      rail.dikestructure = params.PopInt(0, true);
-      PutBack(params, index, rail.dikedirection, rail.dikestructure);
+      RecordSideStructure(params, rail.dikedirection, rail.dikestructure);
       break;
     case ids::kTrackPoleEnd:
-      rail.polestructure = -1;
-      PutBack(params, index);
+      existed = rail.poles;
+      rail.poles = false;
       break;
     case ids::kTrackWallEnd:
+      existed = rail.wallstructure != -1;
       rail.wallstructure = -1;
-      PutBack(params, index);
       break;
     default:  // dikeend
+      existed = rail.dikestructure != -1;
       rail.dikestructure = -1;
-      PutBack(params, index);
       break;
   }
+  if (OnMainPath(s)) return true;
+  // The end of what the rail does not have changes nothing; under the exchanged index the
+  // simulator would report it for another rail.
+  if (!existed) return false;
+  int index = ExchangeIndex(s, i);
+  if (index != i) SetField(params, 0, index);
   return true;
 }
 
@@ -153,54 +167,37 @@ bool HandleFreeObj(RunState& s, Stack& params) {
 }
 
 bool HandleFormOrCrack(RunState& s, Stack& params) {
-  int first = ExchangeIndex(s, params.PopInt(0, true));
-  if (params.IsEmpty()) {
-    PutBack(params, first);
-    return true;
-  }
+  if (params.IsEmpty()) return true;
+  // A form or crack without its second rail has it empty.
+  if (params.Size() == 1) SetField(params, 1, std::string());
+  // The rails keep their order: a form's corner pieces stand at its first rail.
+  int first = params.PopInt(0, false);
+  if (ExchangeIndex(s, first) != first) SetField(params, 0, ExchangeIndex(s, first));
   std::string second;
-  params.PopString(second, true, -1);
-  if (second.empty() || !IsDigit(second[0])) {
-    // A side letter instead of a second rail.
-    PutBack(params, first, second);
-    return true;
-  }
+  params.Element(1)->GetString(second, -1);
+  // A side letter in place of the second rail stays.
+  if (second.empty() || !IsDigit(second[0])) return true;
   int rail = TextToInt(second);
-  if (rail == 0 || rail == s.curtrk) second = Format("%d", ExchangeIndex(s, rail));
-  if (first <= TextToInt(second)) {
-    PutBack(params, first, second);
-  } else {
-    PutBack(params, second, first);
-  }
+  if (ExchangeIndex(s, rail) != rail) SetField(params, 1, ExchangeIndex(s, rail));
   return true;
 }
 
 bool HandleDoppler(RunState& s, Stack& params) {
-  std::string name;
-  params.PopString(name, true, -1);
-  float x = params.PopFloat(0, true) - s.track[0].x;
-  float y = params.PopFloat(0, true) - s.track[0].y;
-  PutBack(params, name, x, y);
+  const Track& main = s.track[0];
+  if (main.x == 0 && main.y == 0) return true;
+  SetField(params, 1, FieldFloat(params, 1, 0) - main.x);
+  SetField(params, 2, FieldFloat(params, 2, 0) - main.y);
   return true;
 }
 
 bool HandleStructureFreeObj(RunState& s, Stack& params) {
-  if (params.IsEmpty()) return true;
-  std::string index;
-  params.PopString(index, true, -1);
-  int structure = TextToInt(index);
-  Stack names;
+  int structure = params.PopInt(0, false);
+  if (structure < 0 || structure >= kStructureIndexCount) return true;
   std::string name;
-  while (!params.IsEmpty()) {
-    params.PopString(name, true, -1);
-    name = AsciiLower(name);
-    if (structure >= 0 && structure < kStructureIndexCount && LooksLikeTrain(name)) {
-      s.trainobject[static_cast<size_t>(structure)] = true;
-    }
-    names.PushE(name);
+  for (int i = 1; i < params.Size(); ++i) {
+    params.Element(i)->GetString(name, -1);
+    if (LooksLikeTrain(AsciiLower(name))) s.trainobject[static_cast<size_t>(structure)] = true;
   }
-  params = std::move(names);
-  params.Push(index);
   return true;
 }
 

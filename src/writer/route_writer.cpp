@@ -5,11 +5,15 @@
 #include <string>
 
 #include "core/buffered_file.h"
+#include "core/byte_order_mark.h"
 #include "core/diagnostics.h"
 #include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/stack.h"
+#include "platform/current_folder.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
@@ -18,6 +22,7 @@
 #include "writer/look_ahead.h"
 #include "writer/path_geometry.h"
 #include "writer/rail_exchange.h"
+#include "writer/route_files.h"
 #include "writer/run_state.h"
 #include "writer/signals_writer.h"
 #include "writer/station_options.h"
@@ -55,16 +60,32 @@ void ReadMetaRecord(RunState& s, Stack& params) {
   }
 }
 
+// A statement the command table does not know goes out as the route wrote it: a Track command
+// after the others of its line, anything else on a line of its own. No option acts on it.
+void WriteCarriedCommand(RunState& s, Stack& params) {
+  std::string ns;
+  std::string text;
+  params.PopString(ns, true, -1);
+  params.Pop(true);  // the position, which the line's place gives
+  params.PopString(text, true, -1);
+  if (ns != SectionNamespace(ids::kTrackSection)) s.output->putstring("\r\n");
+  s.output->putstring(RebaseRouteFile(ns, text, s.routefileprefix));
+  s.output->putchar(',');
+}
+
 void HandlePosition(RunState& s, Stack& params) {
+  s.reached = std::max(s.reached, s.pos);
   s.prevpos = s.pos;
   if (s.pendingpos == -1) {
-    s.pos = params.PopInt(s.pos, true);
+    s.pos = params.PopInt(s.pos, false);
   } else {
     // The second reading of a split position command: its target, not its own value.
     s.pos = s.pendingpos;
     s.pendingpos = -1;
   }
   SplitPositionStep(s);
+  // The route's own position keeps its text; a split writes the block boundary before it.
+  if (s.pendingpos == -1 && !params.IsEmpty()) return;
   params.MakeEmpty();
   params.Push(s.pos);
 }
@@ -75,8 +96,8 @@ bool HandleLine(RunState& s, int id, Stack& params) {
     case ids::kMetaRecord:
       ReadMetaRecord(s, params);
       return false;
-    case ids::kUntemplated:
-      // No output template: such a line takes part in the steps but writes nothing.
+    case ids::kCarried:
+      WriteCarriedCommand(s, params);
       return false;
     case ids::kPosition:
       HandlePosition(s, params);
@@ -110,9 +131,10 @@ bool HandleLine(RunState& s, int id, Stack& params) {
     case ids::kTrackRelay:
       return HandleRelay(s, params);
     case ids::kTrackSta:
-    case ids::kTrackStation:
-      HandleStation(s, params);
+      HandleSta(s, params);
       return true;
+    case ids::kTrackStation:
+      return HandleStation(s, params);
     case ids::kTrackForm:
     case ids::kTrackCrack:
       return HandleFormOrCrack(s, params);
@@ -145,7 +167,10 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
   GetParameters(line, &params);
   bool written = HandleLine(s, id, params);
   bool position = id == ids::kPosition;
-  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0)) {
+  // A block the route has stepped back to is not completed: in the simulator's order of
+  // positions its rails would stand before those the route has laid since.
+  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0) &&
+      s.prevpos >= s.reached) {
     CompleteBlock(s);
   }
   if (position && IsBlockBoundary(s.pos)) {
@@ -155,9 +180,10 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
     s.switched = false;
   }
   if (written) WriteCommand(s.output, id, &params);
-  if (id != ids::kMetaRecord && !s.candidates.IsEmpty() && s.pendingpos == -1) {
-    TakePathDecision(s);
-  }
+  // The switch records stand before the position command of their switch point (and before the
+  // section line written for it): the decision follows that position, so that what it writes
+  // belongs to it.
+  if (position && !s.candidates.IsEmpty() && s.pendingpos == -1) TakePathDecision(s);
   if (position && IsBlockBoundary(s.pos)) WriteBlockGeometry(s);
   if (s.curtrk == 0 && s.prevtrk == 0) {
     s.turn = 0;
@@ -187,10 +213,14 @@ bool Intermediate2Route(ProgressSink* progress) {
       PipelineBufferSizeFor(static_cast<int>(std::min<long long>(expected, INT_MAX))),
       BufferedFile::Growth::kGrowing);
   if (!output.working()) return false;
+  // The route's byte order mark stays first, so that the simulator reads the route's encoding.
+  output.putstring(FileByteOrderMark(JoinPath(global.currentfolder, global.routefile)));
 
   RunState s;
   s.input = &input;
   s.output = &output;
+  s.routefileprefix =
+      RouteFilePrefix(FullPath(global.currentfolder), FolderOfPath(FullPath(global.tempcsv)));
   PassProgress report(progress, input.size());
   log("entering loop");
   std::string line;

@@ -31,7 +31,7 @@ using ids::kTrackRailStart;
 using ids::kTrackSection;
 using ids::kTrackSignal;
 using ids::kTrackStation;
-using ids::kUntemplated;
+using testing::Carried;
 
 using RouteWriterTest = WriterTest;
 
@@ -42,7 +42,6 @@ TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
       {kTrackSection},
       {kPosition, "0"},
       {kTrackPitch, "5"},
-      {kUntemplated, "dropped"},
       {kPosition, "1000"},
       {kTrackPitch, "-2"},
       {kTrackFog, "0;1000;128;128;128"},
@@ -52,6 +51,21 @@ TEST_F(RouteWriterTest, WritesAPlainRouteThroughTheTemplates) {
   EXPECT_EQ(route, Route({"", "with structure", ".rail(0) rail.x,", "with track", "0,.pitch 5,",
                           "1000,.pitch -2,.fog 0;1000;128;128;128,", "signal(3).load sig.bmp,",
                           ".timetable Zug \xFF Bahn,", kDeveloperLine}));
+}
+
+TEST_F(RouteWriterTest, CarriedStatementsGoOutAsTheRouteWroteThem) {
+  std::string route = Convert({
+      Carried("", "", "With Options"),
+      Carried("options", "", ".ObjectVisibility 1"),
+      {kTrackSection},
+      {kPosition, "0"},
+      Carried("track", "0", ".PointOfInterest 0;1, a"),
+      {kTrackPitch, "5"},
+      Carried("", "0", "Route.Elevation 234"),
+  });
+  EXPECT_EQ(route,
+            Route({"", "With Options,", ".ObjectVisibility 1,", "with track",
+                   "0,.PointOfInterest 0;1, a,.pitch 5,", "Route.Elevation 234,", kDeveloperLine}));
 }
 
 TEST_F(RouteWriterTest, MetaRecordsAloneGiveTheDeveloperLine) {

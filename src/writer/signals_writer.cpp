@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "route/command_ids.h"
 #include "signals/custom_signal.h"
+#include "writer/command_fields.h"
 #include "writer/template_expansion.h"
 
 namespace korvex {
@@ -43,17 +44,33 @@ int RandomOffset() {
   return 0;
 }
 
-// A signal or relay's position, from the main rail to the rail the path follows.
-void ShiftToPath(const RunState& s, float& x, float& y) {
+// A signal or relay's position in fields first and first + 1 (omitted: kDefaultX and kDefaultY),
+// from the main rail to the rail the path follows, in x and y. The fields are written anew only
+// where the position changes.
+void ShiftToPath(const RunState& s, Stack& params, int first, float& x, float& y) {
+  const float routex = FieldFloat(params, first, kDefaultX);
+  const float routey = FieldFloat(params, first + 1, kDefaultY);
   const Track& path = s.track[s.curtrk];
+  x = routex;
+  y = routey;
   if (!(x == kDefaultX && y == kDefaultY)) x -= path.x;
   if (y != kDefaultY) y -= path.y;
+  if (x != routex) SetField(params, first, x);
+  if (y != routey) SetField(params, first + 1, y);
 }
 
+// The simulator takes the preceding train's times only in strictly ascending order: a time at or
+// before the last one written becomes a second after it.
 void WritePretrainAt(RunState& s, long long seconds) {
   std::string text;
   Sec2BVETime(text, static_cast<int>(seconds % kSecondsPerDay));
   ReCalculateTime(text, s.reftime);
+  int time = BVETime2Sec(text);
+  if (s.lastpretrain != -1 && time <= s.lastpretrain) {
+    time = s.lastpretrain + 1;
+    Sec2BVETime(text, time);
+  }
+  s.lastpretrain = time;
   WriteValues(s.output, ids::kTrackPretrain, text);
 }
 
@@ -74,17 +91,18 @@ bool WritesRoutePretrain() {
 bool HandleSignal(RunState& s, Stack& params) {
   bool written = true;
   if (global.sigdistances != 0 || s.curtrk != 0 || sigsys.customsignals) {
-    int aspects = params.PopInt(kDefaultAspects, true);
     std::string label;
-    params.PopString(label, true, -1);
-    if (global.sigdistances != 0) label = Format("%s$chr(13)%dm >", label.c_str(), s.sigdist);
-    float x = params.PopFloat(kDefaultX, true);
-    float y = params.PopFloat(kDefaultY, true);
-    ShiftToPath(s, x, y);
-    int type = params.PopInt(kDefaultSignalType, true);
-    PutBack(params, aspects, label, x, y, type);
+    if (params.Element(1) != nullptr) params.Element(1)->GetString(label, -1);
+    if (global.sigdistances != 0) {
+      label = Format("%s$chr(13)%dm >", label.c_str(), s.sigdist);
+      SetField(params, 1, label);
+    }
+    float x = kDefaultX;
+    float y = kDefaultY;
+    ShiftToPath(s, params, 2, x, y);
     if (sigsys.customsignals) {
-      InsertCustomSignal(s.output, aspects, &label, x, y, type, true);
+      InsertCustomSignal(s.output, FieldInt(params, 0, kDefaultAspects), &label, x, y,
+                         FieldInt(params, 4, kDefaultSignalType), true);
       written = false;
     }
   }
@@ -93,10 +111,9 @@ bool HandleSignal(RunState& s, Stack& params) {
 }
 
 bool HandleRelay(RunState& s, Stack& params) {
-  float x = params.PopFloat(kDefaultX, true);
-  float y = params.PopFloat(kDefaultY, true);
-  ShiftToPath(s, x, y);
-  PutBack(params, x, y);
+  float x = kDefaultX;
+  float y = kDefaultY;
+  ShiftToPath(s, params, 0, x, y);
   if (!sigsys.customsignals) return true;
   InsertCustomSignal(s.output, 0, nullptr, x, y, 0, false);
   return false;
@@ -105,13 +122,14 @@ bool HandleRelay(RunState& s, Stack& params) {
 void WritePrecedingTrain(RunState& s) {
   if (global.signalling == kSignallingNone || s.reftime == -1) return;
   int offset = RandomOffset();
-  // No time can be interpolated on a leg without length (also before any leg record): the
-  // preceding train gets no entry here.
+  // On a leg without length (also before any leg record) the preceding train is at the leg's
+  // start time.
   long long length = static_cast<long long>(s.legendpos) - s.legstartpos;
-  if (length == 0) return;
-  double along = s.legduration *
-                 static_cast<double>(static_cast<long long>(s.pos) - s.legstartpos) /
-                 static_cast<double>(length);
+  double along = 0;
+  if (length != 0) {
+    along = s.legduration * static_cast<double>(static_cast<long long>(s.pos) - s.legstartpos) /
+            static_cast<double>(length);
+  }
   WritePretrainAt(s, SaturatingInt(s.legstarttime + along + offset));
 }
 

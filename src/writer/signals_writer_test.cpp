@@ -44,10 +44,10 @@ const std::vector<Line> kTimetabledRoute = {
 };
 
 TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays) {
-  EXPECT_EQ(Convert(kTimetabledRoute),
-            Route({"", "with route", "route.runinterval 120", "with track",
-                   "0,.sta A;10.0000;10.0100;0;1,", "500,.signal 3;A1,.pretrain 10.05,",
-                   "750,.sigf 3;0;1,", kDeveloperLine}));
+  EXPECT_EQ(
+      Convert(kTimetabledRoute),
+      Route({"", "with route", "route.runinterval 120", "with track", "0,.sta A;10.00;10.01;0;1,",
+             "500,.signal 3;A1,.pretrain 10.05,", "750,.sigf 3;0;1,", kDeveloperLine}));
   global.timetablemode = kTimetableRandom;
   global.starttime = 36000;
   EXPECT_EQ(Convert(kTimetabledRoute),
@@ -58,12 +58,15 @@ TEST_F(SignalsWriterTest, WithoutRandomSignallingTheRoutesOwnPrecedingTrainStays
 
 TEST_F(SignalsWriterTest, RandomSignallingWritesAPrecedingTrainAtEverySignal) {
   global.signalling = kSignallingLight;
-  // 500 m into the leg is a minute into it, 750 m ninety seconds.
+  // 500 m into the leg is a minute into it, 750 m ninety seconds. The offsets of the test seed
+  // would set the second time before the first: it comes a second after it.
   int first = 36120 + Random() % 241 - 300;
   int second = 36150 + Random() % 241 - 300;
+  ASSERT_LT(second, first);
+  second = first + 1;
   SeedRandom(kTestSeed);
   EXPECT_EQ(Convert(kTimetabledRoute),
-            Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+            Route({"", "with route", "with track", "0,.sta A;10.00;10.01;0;1,",
                    "500,.pretrain " + Time(first) + ",.signal 3;A1,",
                    "750,.pretrain " + Time(second) + ",.sigf 3;0;1,", kDeveloperLine, "with track",
                    "2750,.pretrain " + Time(36060 + 120 + 60) + ","}));
@@ -100,38 +103,58 @@ TEST_F(SignalsWriterTest, OffsetsLieInTheRangeOfEachStrength) {
   }
 }
 
-TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeOrOnALegWithoutLength) {
+TEST_F(SignalsWriterTest, NoEntryBeforeTheFirstTimeAndTheLegsStartOnALegWithoutLength) {
   global.signalling = kSignallingStrong;
   const std::vector<Line> lines = {
-      {kTrackSection},
-      {kPosition, "0"},
-      {kTrackSignal, "3;S0"},
-      {kPosition, "100"},
-      {kTrackSta, "S;10.00;10.01;0;1"},
-      {kPosition, "200"},
-      {kTrackSig, "2;S1"},
+      {kTrackSection},        {kPosition, "0"},
+      {kTrackSignal, "3;S0"}, MetaRecord(kStationLegRecord, "36060;0;120"),
+      {kPosition, "100"},     {kTrackSta, "S;10.00;10.01;0;1"},
+      {kPosition, "200"},     {kTrackSig, "2;S1"},
   };
-  // The signal after the station has a time to start from, but no leg to interpolate on.
+  // The signal after the station has a time to start from, but a leg without length to
+  // interpolate on: the preceding train is at the leg's start, shifted by the offset.
+  const int entry = 36060 + Random() % 361 - 240;
+  SeedRandom(kTestSeed);
   EXPECT_EQ(Convert(lines),
-            Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.0000;10.0100;0;1,",
-                   "200,.sig 2;S1,", kDeveloperLine, "with track", "2200,.pretrain 0.0100,"}));
-  // Its offset is drawn all the same, so the draws that follow keep their order.
-  int next = Random();
-  EXPECT_EQ(next, DrawAfter(1));
+            Route({"", "with track", "0,.signal 3;S0,", "100,.sta S;10.00;10.01;0;1,",
+                   "200,.pretrain " + Time(entry) + ",.sig 2;S1,", kDeveloperLine, "with track",
+                   "2200,.pretrain " + Time(36060 + 120 + 60) + ","}));
+}
+
+// The simulator takes the preceding train's times only in strictly ascending order, whatever
+// the offsets drawn.
+TEST_F(SignalsWriterTest, PrecedingTrainTimesAlwaysAscend) {
+  global.signalling = kSignallingStrong;
+  BufferedFile out(1 << 16);
+  RunState state;
+  state.output = &out;
+  state.reftime = 36000;
+  state.legstarttime = 43200;
+  state.legendpos = 1000;
+  for (int i = 0; i < 200; ++i) WritePrecedingTrain(state);
+  WriteClosingPrecedingTrain(state);
+  int last = -1;
+  int entries = 0;
+  for (size_t at = out.text().find(".pretrain "); at != std::string::npos;
+       at = out.text().find(".pretrain ", at + 1), ++entries) {
+    const int time = BVETime2Sec(out.text().substr(at + 10, 7));
+    EXPECT_GT(time, last);
+    last = time;
+  }
+  EXPECT_EQ(entries, 201);
 }
 
 TEST_F(SignalsWriterTest, SignalDistancesGoIntoTheLabel) {
   global.sigdistances = 1;
-  EXPECT_EQ(Convert({{kTrackSection},
-                     {kPosition, "0"},
-                     MetaRecord(kSignalDistanceRecord, "850"),
-                     {kTrackSignal, "3;A1"},
-                     MetaRecord(kSignalDistanceRecord, "0"),
-                     {kTrackSig, "2;B;1.5;0.5;0;extra"}}),
-            Route({"", "with track",
-                   "0,.signal 3;A1$chr(13)850m >;0.000000;-1.000000;1,"
-                   ".sig 2;B$chr(13)0m >;1.500000;0.500000;0;extra,",
-                   kDeveloperLine}));
+  EXPECT_EQ(
+      Convert({{kTrackSection},
+               {kPosition, "0"},
+               MetaRecord(kSignalDistanceRecord, "850"),
+               {kTrackSignal, "3;A1"},
+               MetaRecord(kSignalDistanceRecord, "0"),
+               {kTrackSig, "2;B;1.5;0.5;0;extra"}}),
+      Route({"", "with track", "0,.signal 3;A1$chr(13)850m >,.sig 2;B$chr(13)0m >;1.5;0.5;0;extra,",
+             kDeveloperLine}));
 }
 
 TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
@@ -143,8 +166,9 @@ TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
     std::vector<std::string> given;
     std::vector<std::string> written;
   } const signals[] = {
-      {{}, {"3", "", "0.000000", "-1.000000", "1"}},
-      {{"3", "A", "2", "-1"}, {"3", "A", "-1.800000", "-1.000000", "1"}},
+      // Only what moves with the path is written anew.
+      {{}, {}},
+      {{"3", "A", "2", "-1"}, {"3", "A", "-1.800000", "-1"}},
       {{"3", "A", "0", "1.5", "2"}, {"3", "A", "-3.800000", "1.000000", "2"}},
   };
   for (const auto& c : signals) {
@@ -154,7 +178,10 @@ TEST_F(SignalsWriterTest, SignalsAndRelaysFollowTheRailOfThePath) {
   }
   Stack relay = Parameters({"0", "-1"});
   EXPECT_TRUE(HandleRelay(state, relay));
-  EXPECT_EQ(Texts(relay), (std::vector<std::string>{"0.000000", "-1.000000"}));
+  EXPECT_EQ(Texts(relay), (std::vector<std::string>{"0", "-1"}));
+  Stack moved = Parameters({"1", "2", "x"});
+  EXPECT_TRUE(HandleRelay(state, moved));
+  EXPECT_EQ(Texts(moved), (std::vector<std::string>{"-2.800000", "1.500000", "x"}));
 }
 
 TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
@@ -179,7 +206,7 @@ TEST_F(SignalsWriterTest, ACustomSystemWritesItsOwnSignalsAndSpeeds) {
                      {kPosition, "500"},
                      {kTrackSignal, "3;home;2.5"},
                      {kTrackRelay, "1"}}),
-            Route({"", "with route", "with track", "0,.sta A;10.0000;10.0100;0;1,",
+            Route({"", "with route", "with track", "0,.sta A;10.00;10.01;0;1,",
                    "500,.sig 3;home;2.500000;-1.000000;1,.pretrain " + Time(36120 + offset) +
                        ",.relay 1.000000;-1.000000,",
                    kDeveloperLine, "with track", "2500,.pretrain " + Time(36240) + ",",

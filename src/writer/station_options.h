@@ -6,7 +6,7 @@
 namespace korvex {
 
 // The options that rewrite single commands. Each rewrites params in place; all these commands
-// are always written.
+// are written.
 
 // Train folder: the selected train.
 void HandleTrainFolder(Stack& params);
@@ -14,10 +14,13 @@ void HandleTrainFolder(Stack& params);
 void HandleAccuracy(Stack& params);
 // Adhesion: set or drawn as the adhesion option says.
 void HandleAdhesion(Stack& params);
-// sta and station with more than four parameters: the arrival and departure times
-// through the timetable options (the first time met becomes the run's reference time), the
-// starter aspect, the stop duration and the passenger ratio drawn as the options say, in that
-// order.
-void HandleStation(RunState& state, Stack& params);
+// The station options on a sta with more than four parameters, and on every station command:
+// the arrival and departure times through the timetable options (the first time met becomes the
+// run's reference time), the starter aspect, the stop duration and the passenger ratio drawn as
+// the options say, in that order. Every field no option changes keeps the route's text.
+void HandleSta(RunState& state, Stack& params);
+// A station command has no stop duration or passenger ratio: with station wait or jam it is
+// written (here) as the sta that means the same to the simulator, and the result is false.
+bool HandleStation(RunState& state, Stack& params);
 
 }  // namespace korvex

@@ -24,9 +24,9 @@ using ids::kTrainSection;
 
 using StationOptionsTest = WriterTest;
 
-std::vector<std::string> Station(RunState& state, const std::vector<std::string>& texts) {
+std::vector<std::string> Sta(RunState& state, const std::vector<std::string>& texts) {
   Stack params = Parameters(texts);
-  HandleStation(state, params);
+  HandleSta(state, params);
   return Texts(params);
 }
 
@@ -80,21 +80,22 @@ TEST_F(StationOptionsTest, EveryOptionDrawsInTheOrderOfTheStationsParameters) {
   std::string ninestop = std::to_string(30 + Random() % 41 - 20);
   int following = Random();
   SeedRandom(kTestSeed);
-  EXPECT_EQ(Station(state, {"Main", "P", "10.3000", "0", "1", "0", "ATS", "", "10", "50", "x.wav"}),
+  EXPECT_EQ(Sta(state, {"Main", "P", "10.3000", "0", "1", "0", "ATS", "", "10", "50", "x.wav"}),
             (std::vector<std::string>{"Main", "P", "10.3000", "0", "1", red, "ATS", "", stop, ratio,
                                       "x.wav"}));
   // A terminus keeps its forced red signal; its departure mark is written unchanged.
-  EXPECT_EQ(Station(state, {"End", "10.40", "T", "0", "1", "1", "ATS", "", "30", "50"}),
-            (std::vector<std::string>{"End", "10.4000", "T", "0", "1", "1", "ATS", "", terminusstop,
+  EXPECT_EQ(Sta(state, {"End", "10.40", "T", "0", "1", "1", "ATS", "", "30", "50"}),
+            (std::vector<std::string>{"End", "10.40", "T", "0", "1", "1", "ATS", "", terminusstop,
                                       terminusratio}));
-  // Nine parameters: no passenger ratio is added.
-  EXPECT_EQ(Station(state, {"Mid", "10.50", "10.51", "L", "1", "0", "ATS", "s.wav", "30"}),
-            (std::vector<std::string>{"Mid", "10.5000", "10.5100", "0", "1", ninered, "ATS",
-                                      "s.wav", ninestop}));
+  // Nine parameters: no passenger ratio is added. The fields no option changes keep the route's
+  // text (the door letter too).
+  EXPECT_EQ(Sta(state, {"Mid", "10.50", "10.51", "1", "L", "0", "ATS", "s.wav", "30"}),
+            (std::vector<std::string>{"Mid", "10.50", "10.51", "1", "L", ninered, "ATS", "s.wav",
+                                      ninestop}));
   // Five parameters, or four: nothing is drawn or added.
-  EXPECT_EQ(Station(state, {"Five", "11.00", "11.01", "0", "1"}),
-            (std::vector<std::string>{"Five", "11.0000", "11.0100", "0", "1"}));
-  EXPECT_EQ(Station(state, {"Four", "11.00", "11.01", "0"}),
+  EXPECT_EQ(Sta(state, {"Five", "11.00", "11.01", "0", "R"}),
+            (std::vector<std::string>{"Five", "11.00", "11.01", "0", "R"}));
+  EXPECT_EQ(Sta(state, {"Four", "11.00", "11.01", "0"}),
             (std::vector<std::string>{"Four", "11.00", "11.01", "0"}));
   EXPECT_EQ(Random(), following) << "no draws beyond those above";
 }
@@ -106,7 +107,7 @@ TEST_F(StationOptionsTest, StopDurationsVaryWithinTheirBounds) {
     SeedRandom(seed);
     for (const auto& [given, low, high] : {std::tuple{30, 10, 50}, std::tuple{10, 5, 30}}) {
       std::vector<std::string> station =
-          Station(state, {"S", "9.00", "9.01", "0", "1", "0", "ATS", "", std::to_string(given)});
+          Sta(state, {"S", "9.00", "9.01", "0", "1", "0", "ATS", "", std::to_string(given)});
       int stop = TextToInt(station[8]);
       EXPECT_GE(stop, low);
       EXPECT_LE(stop, high);
@@ -122,12 +123,70 @@ TEST_F(StationOptionsTest, StationTimesFollowTheTimetableFromTheFirstTimeMet) {
       {kPosition, "1000"},
       {kTrackStation, "Next;10.0930;10.10;0;1"},
   };
+  EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;10.00;0;1,",
+                                   "1000,.station Next;10.0930;10.10;0;1,", kDeveloperLine}));
+  global.easestrict = 1;
   EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;10.0000;0;1,",
-                                   "1000,.station Next;10.0930;10.1000;0;1,", kDeveloperLine}));
+                                   "1000,.station Next;10.1004;10.1036;0;1,", kDeveloperLine}));
+  global.easestrict = 0;
   global.timetablemode = kTimetableCustom;
   global.starttime = 16 * 3600 + 30 * 60;
   EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta Start;P;16.3000;0;1,",
                                    "1000,.station Next;16.3930;16.4000;0;1,", kDeveloperLine}));
+}
+
+// A station command has its own fields (name, arrival, departure, forced red signal, system,
+// departure sound) and the simulator's defaults for the others: 15 s stop, both doors, 100 %
+// passengers, ATC, doors neither reopened nor blocked. The starter aspect draws its forced red
+// signal; station wait or jam write it as the sta that means the same, with those defaults, to draw
+// the stop or the passengers.
+TEST_F(StationOptionsTest, AStationCommandTakesTheOptionsInItsOwnFields) {
+  const std::vector<Line> lines = {
+      {kTrackSection},
+      {kPosition, "0"},
+      {kTrackStation, "A;10.00;10.01"},
+      {kPosition, "1000"},
+      {kTrackStation, "B;10.05;10.06;1;ATS;dep.wav"},
+      {kPosition, "2000"},
+      {kTrackStation, "C;10.10;P;0"},
+  };
+  EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.station A;10.00;10.01,",
+                                   "1000,.station B;10.05;10.06;1;ATS;dep.wav,",
+                                   "2000,.station C;10.10;P;0,", kDeveloperLine}));
+  global.starteraspect = 1;
+  SeedRandom(kTestSeed);
+  const std::string red1 = Drawn(2, 0);
+  const std::string red2 = Drawn(2, 0);
+  SeedRandom(kTestSeed);
+  EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.station A;10.00;10.01;" + red1 + ",",
+                                   "1000,.station B;10.05;10.06;" + red2 + ";ATS;dep.wav,",
+                                   "2000,.station C;10.10;P;0,", kDeveloperLine}));
+  global.starteraspect = 0;
+  global.stationwait = 1;
+  SeedRandom(kTestSeed);
+  auto stop = [] { return std::to_string(std::max(15 + Random() % 41 - 20, 5)); };
+  const std::string stop1 = stop();
+  const std::string stop2 = stop();
+  const std::string stop3 = stop();
+  SeedRandom(kTestSeed);
+  EXPECT_EQ(
+      Convert(lines),
+      Route({"", "with track", "0,.sta A;10.00;10.01;0;B;;ATC;;" + stop1 + ";100;;;0;0;0;10,",
+             "1000,.sta B;10.05;10.06;0;B;1;ATS;;" + stop2 + ";100;dep.wav;;0;0;0;10,",
+             "2000,.sta C;10.10;P;0;B;0;ATC;;" + stop3 + ";100;;;0;0;0;10,", kDeveloperLine}));
+}
+
+// Two stations and the door letters of a route pass through unchanged with every option off.
+TEST_F(StationOptionsTest, WithTheOptionsOffAStationIsWrittenAsTheRouteGivesIt) {
+  const std::vector<Line> lines = {
+      {kTrackSection},
+      {kPosition, "0"},
+      {kTrackSta, "A;10.00;10.01;0;L;0;ATS;;30;100"},
+      {kPosition, "500"},
+      {kTrackSta, "B;10:05;10.06;0;B;;;;;"},
+  };
+  EXPECT_EQ(Convert(lines), Route({"", "with track", "0,.sta A;10.00;10.01;0;L;0;ATS;;30;100,",
+                                   "500,.sta B;10:05;10.06;0;B;;;;;,", kDeveloperLine}));
 }
 
 }  // namespace

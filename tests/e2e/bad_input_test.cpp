@@ -220,6 +220,44 @@ std::vector<BadInputCase> Cases() {
        outputs,
        {},
        {"0,.limit 10,\r\n100,.limit 20,"}},
+      // The simulator's own $Include and $If: the fault is named with its file and line, and
+      // the rest of the route is still written.
+      {"$Include of a missing file",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/sim.csv",
+               "With Track\r\n0, .Limit 10,\r\n$Include(nothere.csv)\r\n100, .Limit 40,\r\n");
+       },
+       {"route/sim.csv"},
+       3,
+       Error("$Include command, file not found.",
+             "route/nothere.csv, named in line 3 of route/sim.csv") +
+           kPreprocessingFailed,
+       outputs,
+       {},
+       {"0,.limit 10,\r\n100,.limit 40,"}},
+      {"$Include cycle",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/c1.csv", "With Track\r\n0, .Limit 10,\r\n$Include(c2.csv)\r\n");
+         Write(f, "route/c2.csv", "100, .Limit 20,\r\n$Include(c1.csv)\r\n200, .Limit 30,\r\n");
+       },
+       {"route/c1.csv"},
+       3,
+       Error("$Include command, the file includes itself, or files include each other.",
+             "route/c1.csv, named in line 2 of route/c2.csv") +
+           kPreprocessingFailed,
+       outputs,
+       {},
+       {"0,.limit 10,\r\n100,.limit 20,\r\n200,.limit 30,"}},
+      {"$If without $EndIf",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/if.csv", "With Track\r\n0, .Limit 10,\r\n$If(1)\r\n100, .Limit 40,\r\n");
+       },
+       {"route/if.csv"},
+       3,
+       Error("$If command without an $EndIf.", "line 3 of route/if.csv") + kPreprocessingFailed,
+       outputs,
+       {},
+       {"0,.limit 10,\r\n100,.limit 40,"}},
       {"repeat that never ends",
        [](const TempWorkFolder& f) {
          Write(f, "route/loop.kvf",

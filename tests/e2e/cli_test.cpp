@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
@@ -168,6 +169,21 @@ TEST(CliOptions, TheRouteFolderOptionMovesTheOutputRoute) {
       RunCli({"--quiet", "--train", "T", "--route-folder", folder.path() + "/out", "line.csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(folder.Exists("out/kvxtemp.csv"));
+}
+
+// A route in a subfolder of the route folder: the output lies one folder up, and the picture and
+// loading screen the route names beside itself are named from there, so the simulator finds them.
+TEST(CliRun, TheRoutesOwnFilesAreFoundFromTheOutputsFolder) {
+  TempWorkFolder folder;
+  folder.Write("routes/line/line.csv",
+               "With Route\r\n.Image pic.png\r\nRoute.LoadingScreen ..\\load.png\r\n"
+               "With Track\r\n0,\r\n");
+  testing::CliResult r = RunCli({"--quiet", "--train", "T", "--route-folder",
+                                 JoinPath(folder.path(), "routes"), "routes/line/line.csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(folder.Read("routes/kvxtemp.csv"),
+            "\r\nwith route\r\n.Image line\\pic.png,\r\nRoute.LoadingScreen line\\..\\load.png,"
+            "\r\nwith track\r\n0,\r\nroute.developerid 58302697");
 }
 
 TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineReason) {

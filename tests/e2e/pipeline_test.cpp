@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/expected_files.h"
 #include "support/temp_folder.h"
 
 namespace korvex {
@@ -17,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CliResult;
-using testing::ReadFile;
 using testing::RunCli;
 using testing::TempWorkFolder;
 
@@ -40,16 +38,6 @@ class PipelineFolder : public TempWorkFolder {
                fs::create_directories(fs::path(path()) / "out");
 };
 
-void ExpectMatchesExpected(const std::string& actual, const std::string& expectedName) {
-  fs::path expected = PipelineFixtures() / expectedName;
-  if (std::getenv("KORVEX_UPDATE_EXPECTED")) {
-    std::ofstream(expected, std::ios::binary) << actual;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(expected)) << expected;
-  EXPECT_EQ(actual, ReadFile(expected.string())) << expectedName;
-}
-
 struct PipelineCase {
   std::vector<std::string> options;
   const char* route;
@@ -71,7 +59,7 @@ TEST_P(PipelineTest, WholeOutputAsExpected) {
   std::string output = c.output == std::string("out")     ? folder.Read("out/kvxtemp.csv")
                        : c.output == std::string("chart") ? folder.Read("chart.html")
                                                           : r.out;
-  ExpectMatchesExpected(output, c.expected);
+  testing::ExpectMatchesExpected(output, (PipelineFixtures() / c.expected).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PipelineCase{{}, "line.csv", "out", "line.csv.expected"},
         PipelineCase{{}, "line.rw", "out", "line.rw.expected"},
+        PipelineCase{{}, "statements.csv", "out", "statements.csv.expected"},
+        PipelineCase{{}, "statements.rw", "out", "statements.rw.expected"},
+        PipelineCase{{}, "values.csv", "out", "values.csv.expected"},
         PipelineCase{{"--answer", "yes"}, "line.kvf", "out", "line.kvf.expected"},
         PipelineCase{{"--answer", "no", "--expand"}, "line.kvf", "stdout",
                      "line.kvf.expand.expected"},
@@ -92,6 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "out", "line.csv.remove.expected"},
         PipelineCase{{"--alt-path-chance", "100", "--alt-path-trains", "leave"}, "line.csv",
                      "out", "line.csv.leave.expected"}));
+
+// The simulator's own route comparison (routecheck-compare of ../shared/simparser beside the
+// repository, or of $KORVEX_SIMPARSER) when it and the Mono runtime are there; empty otherwise.
+std::string RouteComparison() {
+  const char* given = std::getenv("KORVEX_SIMPARSER");
+  const char* source = std::getenv("KORVEX_SOURCE_DIR");
+  fs::path folder = given ? fs::path(given)
+                          : fs::path(source ? source : ".") / ".." / "shared" / "simparser";
+  fs::path compare = folder / "routecheck-compare";
+  if (!fs::exists(compare) || std::system("command -v mono >/dev/null 2>&1") != 0) return "";
+  return compare.string();
+}
+
+// With every option off, the simulator reads the output as the route its author wrote.
+TEST(PipelineValues, WithTheOptionsOffTheSimulatorReadsTheSameRoute) {
+  const std::string compare = RouteComparison();
+  if (compare.empty()) GTEST_SKIP() << "no simulator parser or Mono runtime";
+  PipelineFolder folder;
+  CliResult r = RunCli({"--quiet", "--train", "Express", "--route-folder", folder.path() + "/out",
+                        "routes/values.csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string command = "\"" + compare + "\" \"" + folder.path() + "/routes/values.csv\" \"" +
+                              folder.path() + "/out/kvxtemp.csv\" --assume-assets >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
 
 std::string ProcessWithSeed(const std::string& seed) {
   PipelineFolder folder;

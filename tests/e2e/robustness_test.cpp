@@ -91,6 +91,18 @@ TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
        {},
        0,
        60},
+      // The same in an RW line, where each "@" begins a command, and in a CSV line of
+      // statements that a comma ends, each of which the table does not know.
+      {"open_commands.rw",
+       "[Railway]\n0 " + Repeated("@Limit(x", 100000) + "\n100 @Limit(40)\n",
+       {},
+       0,
+       60},
+      {"unknown_statements.csv",
+       "With Track\n0, " + Repeated(".Foo(x) 1;2,", 100000) + "\n100, .Limit 40,\n",
+       {},
+       0,
+       60},
       // A route that includes itself twice doubles at every pass until the bound stops it;
       // the file is read once, not once for every insertion.
       {"include_doubling.csv", "", {kRouteTooLarge}, 3, 60},

@@ -3,14 +3,15 @@
 //   korvex_check_output [--any-order] [--may-drop ID,ID...] KVX_TMP OUTPUT_ROUTE
 //
 // Every command line of KVX_TMP other than a meta record or a section line must appear in
-// OUTPUT_ROUTE, expanded by its output template, in the order of the intermediate file. A track
-// position is looked for as the whole number the route writer writes; any other command within
-// the stretch of output that its position owns, either exactly as its template expands it or, as
-// the writer fills in defaults and rewrites numbers, at least by its template's keyword (".rail ",
-// ".station "). With --any-order the commands of one position may stand in any order (the rail
-// exchange of alternative paths reorders them). Commands of the ids after --may-drop may be
-// missing (the starting options in force drop them). Exit status: 0 when nothing was lost, 1 when
-// commands were lost, 2 when an input could not be read or the arguments are wrong.
+// OUTPUT_ROUTE, expanded by its output template (a carried statement as its text), in the order
+// of the intermediate file. A track position is looked for as the text the route gives it, which
+// the writer keeps; any other command within the stretch of output that its position owns,
+// either exactly as its template expands it or, where the options or the rail exchange rewrite
+// it, at least by its template's keyword (".rail ", ".station "). With --any-order the commands
+// of one position may stand in any order (the rail exchange of alternative paths reorders them).
+// Commands of the ids after --may-drop may be missing (the starting options in force drop them).
+// Exit status: 0 when nothing was lost, 1 when commands were lost, 2 when an input could not be
+// read or the arguments are wrong.
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,8 @@
 #include "core/buffered_file.h"
 #include "core/stack.h"
 #include "platform/files.h"
+#include "route/carried_command.h"
+#include "writer/route_files.h"
 #include "route/command_ids.h"
 #include "route/command_table.h"
 #include "route/intermediate.h"
@@ -59,6 +62,9 @@ std::string Keyword(int id) {
   return start == std::string::npos ? std::string() : keyword.substr(start);
 }
 
+// Stands for the way to the route's folder in front of a file of the route's own.
+constexpr const char* kFileMark = "\x01";
+
 bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
   BufferedFile in(path, false);
   if (!in.working()) return false;
@@ -70,6 +76,15 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
     int id = ids::LineId(line);
     // Section headers and a single command's namespace prefix.
     bool section = id >= ids::kFirstSection && id <= ids::kLastPrefix;
+    if (id == ids::kCarried) {
+      // A file of the route's own is named from the output's folder: its command stays.
+      const CarriedCommand carried = ReadCarried(line);
+      const std::string marked = RebaseRouteFile(carried.ns, carried.text, kFileMark);
+      const size_t mark = marked.find(kFileMark);
+      expected.push_back({number, id, carried.text,
+                          mark == std::string::npos ? "" : marked.substr(0, mark)});
+      continue;
+    }
     if (id < ids::kPosition || id >= kCommandCount || section) continue;
     Stack params;
     GetParameters(line, &params);
@@ -77,10 +92,9 @@ bool ReadExpected(const std::string& path, std::vector<Expected>& expected) {
     e.line = number;
     e.id = id;
     if (id == ids::kPosition) {
-      // The writer writes the position as a whole number; without one it repeats the last.
-      pos = params.PopInt(pos, true);
-      params.MakeEmpty();
-      params.Push(pos);
+      // The writer keeps the route's text of a position; without one it repeats the last.
+      if (params.IsEmpty()) params.Push(pos);
+      pos = params.PopInt(pos, false);
       e.text = "\n" + Expand(id, params);
     } else {
       e.text = Expand(id, params);

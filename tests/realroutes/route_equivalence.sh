@@ -64,10 +64,21 @@ rank_of() {  # verdict
   case $1 in OK) echo 0 ;; LOADED) echo 1 ;; *) echo 2 ;; esac
 }
 
-# The summary that is compared: the default train and the dump, as routecheck-compare diffs it.
-summary_of() {  # parser output
+# The summary that is compared: the default train and the dump, as routecheck-compare diffs it,
+# with the parser's "<route>" (the folder of the file it read) written out as the folder the
+# route's own files are looked for in, so that a file named from two folders compares as the one
+# file it is.
+summary_of() {  # parser output, folder of the route's files
   grep '^train-folder: ' "$1"
-  sed -n '/^== dump begin$/,/^== dump end$/p' "$1" | sed '1d;$d'
+  sed -n '/^== dump begin$/,/^== dump end$/p' "$1" | sed '1d;$d' |
+    awk -v folder="$2" '{
+      out = ""
+      while ((at = index($0, "<route>")) > 0) {
+        out = out substr($0, 1, at - 1) folder
+        $0 = substr($0, at + 7)
+      }
+      print out $0
+    }'
 }
 
 # The parser's errors, warnings and critical messages, one normalized text a line, sorted.
@@ -164,8 +175,8 @@ check_half() {
     if [ "$before" = FAILED ]; then
       result+=", the route does not load: nothing else to compare"
     else
-      summary_of "$original" >"$work/original.summary"
-      summary_of "$work/output.txt" >"$work/output.summary"
+      summary_of "$original" "$(dirname "$route")" >"$work/original.summary"
+      summary_of "$work/output.txt" "$work/routefolder" >"$work/output.summary"
       diff -u --label route --label output "$work/original.summary" "$work/output.summary" \
         >"$work/summary.diff"
       result+=", $(tail -n +3 "$work/summary.diff" | grep -c -E '^[-+]') summary lines differ"

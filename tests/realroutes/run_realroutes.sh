@@ -108,7 +108,12 @@ any_order=0
 if [ "$alt_path_chance" != 0 ]; then
   any_order=1
   may_drop+=(59 60 61 62 64 66 84 88)  # rails and curves where the path turns, markers, trains
+  may_drop+=(79 81 83)  # ends of poles, walls and dikes that the exchanged rail does not have
 fi
+# Station wait and jam write a station command as the sta that means the same.
+for a in "${extra[@]}"; do
+  case $a in --station-wait | --station-jam) may_drop+=(76) ;; esac
+done
 may_drop_list=$(IFS=,; echo "${may_drop[*]}")
 
 mode="output route"

@@ -13,8 +13,12 @@ struct CliResult {
   std::string err;  // standard error
 };
 
-// Runs korvex-cli with args in the current working folder, standard input empty.
+// Runs program with args in the current working folder, standard input empty.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+// RunProgram for the korvex-cli of this build (KORVEX_CLI names another one).
 CliResult RunCli(const std::vector<std::string>& args);
+// The path RunCli runs.
+std::string CliPath();
 
 // RunCli with a bound on the program's processor time: an input that makes it loop fails its
 // test instead of hanging it.

@@ -15,6 +15,10 @@ extern char** environ;
 namespace korvex::testing {
 
 CliResult RunCli(const std::vector<std::string>& args) {
+  return RunProgram(CliPath(), args);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
   char outName[] = "/tmp/korvex-cli-out-XXXXXX";
   char errName[] = "/tmp/korvex-cli-err-XXXXXX";
   int outFd = mkstemp(outName);
@@ -24,15 +28,15 @@ CliResult RunCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  std::string cli = CliPath();
+  std::string path = program;
   std::vector<char*> argv;
-  argv.push_back(cli.data());
+  argv.push_back(path.data());
   std::vector<std::string> copies(args);
   for (auto& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
   CliResult result;
   pid_t pid = 0;
-  if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);

@@ -51,10 +51,11 @@ std::string ReadAndRemove(const std::wstring& name) {
   return content;
 }
 
-// Runs korvex-cli in a job that ends it after cpuSeconds of processor time (0: no bound). Where
+// Runs program in a job that ends it after cpuSeconds of processor time (0: no bound). Where
 // the job's bound is not enforced (Wine), a wall-clock bound of ten times as long ends it.
-CliResult Run(const std::vector<std::string>& args, unsigned cpuSeconds) {
-  std::string line = QuotedArgument(CliPath());
+CliResult Run(const std::string& program, const std::vector<std::string>& args,
+              unsigned cpuSeconds) {
+  std::string line = QuotedArgument(program);
   for (const std::string& arg : args) line += " " + QuotedArgument(arg);
   std::wstring wideLine = WidePath(line);
   std::wstring outName, errName;
@@ -107,12 +108,16 @@ CliResult Run(const std::vector<std::string>& args, unsigned cpuSeconds) {
 
 }  // namespace
 
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  return Run(program, args, 0);
+}
+
 CliResult RunCli(const std::vector<std::string>& args) {
-  return Run(args, 0);
+  return Run(CliPath(), args, 0);
 }
 
 CliResult BoundedRunCli(const std::vector<std::string>& args, unsigned cpuSeconds) {
-  return Run(args, cpuSeconds);
+  return Run(CliPath(), args, cpuSeconds);
 }
 
 }  // namespace korvex::testing

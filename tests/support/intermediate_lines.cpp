@@ -2,6 +2,7 @@
 
 #include "core/stack.h"
 #include "core/text.h"
+#include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/intermediate.h"
 
@@ -15,9 +16,21 @@ Line MetaRecord(int kind, const std::string& fields) {
   return {ids::kMetaRecord, fields.empty() ? FormatInt(kind) : FormatInt(kind) + ";" + fields};
 }
 
+Line Carried(const std::string& ns, const std::string& position, const std::string& text) {
+  return {ids::kCarried, ns + ";" + position + ";" + text};
+}
+
 std::string EncodeLine(const Line& line) {
   BufferedFile out(64, BufferedFile::Growth::kGrowing);
-  WriteCommand(&out, line.id, line.fields.empty() ? nullptr : &line.fields);
+  if (line.id == ids::kCarried) {
+    // The namespace and the position hold no ";"; the text is one field, as it is.
+    const size_t ns = line.fields.find(';');
+    const size_t position = line.fields.find(';', ns + 1);
+    WriteCarried(&out, line.fields.substr(0, ns), line.fields.substr(ns + 1, position - ns - 1),
+                 line.fields.substr(position + 1));
+  } else {
+    WriteCommand(&out, line.id, line.fields.empty() ? nullptr : &line.fields);
+  }
   return out.text();
 }
 

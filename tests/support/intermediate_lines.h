@@ -26,6 +26,9 @@ void PrintTo(const Line& line, std::ostream* out);
 // A meta record of the given kind and further fields: {ids::kMetaRecord, "kind;fields"}.
 Line MetaRecord(int kind, const std::string& fields);
 
+// A carried command: {ids::kCarried, "ns;position;text"}; the text may hold ";" and ",".
+Line Carried(const std::string& ns, const std::string& position, const std::string& text);
+
 // The intermediate line itself, line end included.
 std::string EncodeLine(const Line& line);
 // The intermediate text of lines.

@@ -21,11 +21,16 @@ class ScopedEnvironment {
 
  private:
   void Set(const char* value) {
+#ifdef _WIN32
+    // An empty value removes the variable there.
+    _putenv_s(name_, value ? value : "");
+#else
     if (value) {
       setenv(name_, value, 1);
     } else {
       unsetenv(name_);
     }
+#endif
   }
 
   const char* name_;
