@@ -3,8 +3,6 @@
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX 1
 #include <windows.h>
-// The common controls build on <windows.h>.
-#include <commctrl.h>
 
 #include "core/diagnostics.h"
 #include "platform/user_interface.h"
@@ -114,8 +112,7 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::Open() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
-  InitCommonControlsEx(&controls);
+  LoadProgressBarClass();  // a run without its bar still runs
   const std::wstring className = DisplayText(kMainWindowClass);
   if (!RegisterMainWindowClass(instance, className)) {
     Ui().ShowMessage(kWindowFailureCaption, kWindowRegistrationFailed, MessageIcon::kWarning);
