@@ -6,7 +6,6 @@
 
 #include "core/diagnostics.h"
 #include "platform/user_interface.h"
-#include "shell/list_order.h"
 #include "shell/processing_run.h"
 #include "win32/configure_dialog.h"
 #include "win32/control_text.h"
@@ -82,22 +81,13 @@ HWND MakeChild(HWND parent, const wchar_t* windowClass, DWORD style, const Place
   return child;
 }
 
-// Fills a list with entries in list order; rows keeps each row's bytes.
-void ShowEntries(HWND list, std::vector<std::string>& rows,
-                 const std::vector<std::string>& entries) {
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  rows.clear();
-  for (size_t i : ListOrder(entries)) {
-    rows.push_back(entries[i]);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(DisplayText(entries[i]).c_str()));
-  }
-}
-
-// The selected row of a list; none when the list has no selection.
-const std::string* SelectedRow(HWND list, const std::vector<std::string>& rows) {
-  LRESULT row = SendMessageW(list, LB_GETCURSEL, 0, 0);
-  if (row == LB_ERR || static_cast<size_t>(row) >= rows.size()) return nullptr;
-  return &rows[static_cast<size_t>(row)];
+// The entry a list box has selected. A selected notice is no entry: the list box's selection
+// goes, as a notice cannot be selected.
+const std::string* SelectedEntry(HWND list, const ListRows& rows) {
+  const std::intptr_t row = SelectedRow(list);
+  const std::string* entry = rows.Entry(row);
+  if (entry == nullptr && row >= 0) SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  return entry;
 }
 
 void ReportDialogFailure() {
@@ -199,11 +189,9 @@ void MainWindow::SetMenuTexts() {
 }
 
 void MainWindow::Show(const ListRefill& refill) {
-  if (refill.routes.filled) {
-    ShowEntries(routes_, routeRows_, refill.routes.entries);
-    SetTitle(label_, refill.routes.label);  // a long folder is shortened in its middle
-  }
-  if (refill.trains.filled) ShowEntries(trains_, trainRows_, refill.trains.entries);
+  if (refill.routes.filled) ShowRows(routes_, refill.routes, routeRows_);
+  if (refill.trains.filled) ShowRows(trains_, refill.trains, trainRows_);
+  SetTitle(label_, state_.Label());  // a long folder is shortened in its middle
   EnableWindow(select_, state_.CanSelect());
 }
 
@@ -236,7 +224,7 @@ void MainWindow::Command(int id, int notification) {
 }
 
 void MainWindow::RouteSelectionChanged() {
-  const std::string* row = SelectedRow(routes_, routeRows_);
+  const std::string* row = SelectedEntry(routes_, routeRows_);
   if (row == nullptr) {
     state_.DeselectRoute();
     return;
@@ -245,7 +233,7 @@ void MainWindow::RouteSelectionChanged() {
 }
 
 void MainWindow::TrainSelectionChanged() {
-  const std::string* row = SelectedRow(trains_, trainRows_);
+  const std::string* row = SelectedEntry(trains_, trainRows_);
   if (row == nullptr) {
     state_.DeselectTrain();
     return;

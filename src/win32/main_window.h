@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/main_window_state.h"
+#include "win32/list_rows.h"
 #include "win32/window_handle.h"
 
 namespace korvex {
@@ -54,8 +55,8 @@ class MainWindow {
   WindowHandle routes_ = nullptr;
   WindowHandle trains_ = nullptr;
   WindowHandle select_ = nullptr;
-  std::vector<std::string> routeRows_;  // the route list's entries in list order
-  std::vector<std::string> trainRows_;
+  ListRows routeRows_;
+  ListRows trainRows_;
 };
 
 // Takes the thread's messages to its windows until the program's end is asked for, with the

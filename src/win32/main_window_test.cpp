@@ -49,6 +49,14 @@ class MainWindowTest : public testing::Win32Test {
 
   HWND Item(int id) { return GetDlgItem(window.Handle(), id); }
 
+  // The window closed and opened again, with the folders global names now.
+  void Reopen() {
+    SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(window.Open());
+  }
+
+  LRESULT SelectedRowOf(int list) { return SendMessageW(Item(list), LB_GETCURSEL, 0, 0); }
+
   std::vector<std::string> Rows(int list) {
     std::vector<std::string> rows;
     const auto count = SendMessageW(Item(list), LB_GETCOUNT, 0, 0);
@@ -129,6 +137,27 @@ TEST_F(MainWindowTest, OpensWithItsControlsAtTheirPlacesAndBothListsFilled) {
   EXPECT_EQ(Rows(300),
             (std::vector<std::string>{"  (..)", "  (sub)", "hills.rw", "line.csv", "story.kvf"}));
   EXPECT_EQ(Rows(301), std::vector<std::string>{"Sprinter"});
+}
+
+TEST_F(MainWindowTest, AMissingFolderIsSaidInItsListAndTheNoticeCannotBeSelected) {
+  // The first start: no configuration file, and the default folders do not exist.
+  global.routefolder = JoinPath(work.path(), "bve\\railway\\route");
+  global.currentfolder = global.routefolder;
+  global.trainfolder = JoinPath(work.path(), "bve\\train");
+  Reopen();
+  EXPECT_EQ(Rows(300), std::vector<std::string>{"Folder not found: " + global.routefolder +
+                                                ", use Menu > Configure"});
+  EXPECT_EQ(Rows(301), std::vector<std::string>{"Folder not found: " + global.trainfolder +
+                                                ", use Menu > Configure"});
+  EXPECT_EQ(TextOf(Item(303)), global.routefolder);
+
+  Click(300, Rows(300)[0]);
+  Click(301, Rows(301)[0]);
+  EXPECT_EQ(SelectedRowOf(300), LB_ERR);
+  EXPECT_EQ(SelectedRowOf(301), LB_ERR);
+  EXPECT_EQ(global.routefile, "");
+  EXPECT_EQ(global.trainname, "");
+  EXPECT_FALSE(IsWindowEnabled(Item(302)));
 }
 
 TEST_F(MainWindowTest, RouteRowsAreSixteenPixelsOnTheColourOfTheirKind) {

@@ -15,13 +15,13 @@ constexpr int kTextIndent = 2;
 
 }  // namespace
 
-void DrawRouteRow(std::intptr_t request, const std::vector<std::string>& rows) {
+void DrawRouteRow(std::intptr_t request, const ListRows& rows) {
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(request);
-  if (item.itemID == static_cast<UINT>(-1) || item.itemID >= rows.size()) return;
+  if (item.itemID == static_cast<UINT>(-1) || item.itemID >= rows.rows.size()) return;
   if ((item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)) == 0) return;
-  const std::string& entry = rows[item.itemID];
-  const RowColour colour = RouteRowColour(entry);
-  const std::wstring text = DisplayText(entry);
+  const std::string* entry = rows.Entry(item.itemID);
+  const RowColour colour = entry == nullptr ? RowColour{} : RouteRowColour(*entry);
+  const std::wstring text = DisplayText(rows.rows[item.itemID]);
   HDC dc = item.hDC;
   RECT row = item.rcItem;
   TEXTMETRICW metrics{};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "win32/list_rows.h"
 
 namespace korvex {
 
@@ -11,9 +11,9 @@ namespace korvex {
 inline constexpr int kRouteRowHeight = 16;
 
 // Draws the row that a draw request of the route list names (the message's parameter), with rows
-// holding the list's entries in list order: its text 2 pixels in, centred in the row's height, on
-// the row's colour, and a focus rectangle around a selected row. A request for no row (an empty
-// list), or for nothing the row shows, draws nothing.
-void DrawRouteRow(std::intptr_t request, const std::vector<std::string>& rows);
+// holding what the list shows: its text 2 pixels in, centred in the row's height, on the colour
+// of its kind of entry (a notice on white), and a focus rectangle around a selected row. A
+// request for no row (an empty list), or for nothing the row shows, draws nothing.
+void DrawRouteRow(std::intptr_t request, const ListRows& rows);
 
 }  // namespace korvex
