@@ -40,14 +40,18 @@ void Open(HWND dialog, ConfigureDialog& state) {
   SetControl(dialog, kConfigureCancelButton);
 }
 
-void Save(HWND dialog, const ConfigureDialog& state) {
+// False when the user chose to stay in the dialog rather than save a folder that does not exist.
+bool Save(HWND dialog, const ConfigureDialog& state) {
   // A box left as it was shown keeps the field's own bytes, whatever their code page.
   std::array<std::string, kBoxes> typed;
   for (size_t i = 0; i < kBoxes; ++i) {
     std::wstring text = ItemText(dialog, kConfigureBoxes[i].id);
     typed[i] = text == DisplayText(state.shown[i]) ? state.shown[i] : TypedText(text);
   }
-  SaveConfigure({typed[0], typed[1], typed[2], typed[3]});
+  const ConfigureForm form{typed[0], typed[1], typed[2], typed[3]};
+  if (!ConfirmConfigureFolders(form)) return false;
+  SaveConfigure(form);
+  return true;
 }
 
 INT_PTR CALLBACK ConfigureProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -59,8 +63,7 @@ INT_PTR CALLBACK ConfigureProcedure(HWND dialog, UINT message, WPARAM wparam, LP
   if (message != WM_COMMAND || HIWORD(wparam) != BN_CLICKED) return FALSE;
   switch (LOWORD(wparam)) {
     case kConfigureSaveButton.id:
-      Save(dialog, *state);
-      EndDialog(dialog, kConfigureSaveButton.id);
+      if (Save(dialog, *state)) EndDialog(dialog, kConfigureSaveButton.id);
       return TRUE;
     case kConfigureCancelButton.id:
     case IDCANCEL:  // the close box

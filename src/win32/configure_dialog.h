@@ -6,7 +6,8 @@ namespace korvex {
 
 // "Configure KVX", shown modally over owner: the simulator folder, the route folder, the train
 // folder and the simulator's executable. "&Save" saves them to the configuration file at once,
-// "&Cancel" and the close box change nothing. The number of kConfigureSaveButton or of
+// after asking when a folder does not exist (on No the dialog stays open as it is); "&Cancel" and
+// the close box change nothing. The number of kConfigureSaveButton or of
 // kConfigureCancelButton (shell/configure.h); kDialogNotShown when it could not be shown.
 int RunConfigureDialog(WindowHandle owner);
 

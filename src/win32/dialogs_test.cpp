@@ -87,8 +87,12 @@ TEST_F(DialogsTest, StartingOptionsLeftByTheCloseBoxStoreNothing) {
 }
 
 TEST_F(DialogsTest, ConfigureShowsTheFoldersAndSavesTheBoxes) {
+  for (const char* folder : {"bve", "routes", "trains", "other"}) {
+    work.Write(std::string(folder) + "/x", "");
+  }
   global.bvefolder = JoinPath(work.path(), "bve");
   global.routefolder = JoinPath(work.path(), "routes");
+  global.trainfolder = JoinPath(work.path(), "trains");
   global.bveexe = "bve.exe";
   const std::string newRoutes = JoinPath(work.path(), "other");
   const int result = WhileShown(
@@ -111,6 +115,38 @@ TEST_F(DialogsTest, ConfigureShowsTheFoldersAndSavesTheBoxes) {
   EXPECT_EQ(global.routefolder, newRoutes);
   EXPECT_EQ(global.currentfolder, newRoutes);
   EXPECT_TRUE(work.Exists("kvx10_2.cfg"));
+  EXPECT_TRUE(ui.entries.empty());  // every folder exists: nothing to ask
+}
+
+TEST_F(DialogsTest, ConfigureSavesAFolderThatDoesNotExistOnlyAfterAsking) {
+  for (const char* folder : {"bve", "routes", "trains"}) work.Write(std::string(folder) + "/x", "");
+  global.bvefolder = JoinPath(work.path(), "bve");
+  global.routefolder = JoinPath(work.path(), "routes");
+  global.trainfolder = JoinPath(work.path(), "trains");
+  const std::string before = global.routefolder;
+  const std::string gone = JoinPath(work.path(), "gone");
+  ui.answers = {false, true};
+  const int result = WhileShown(
+      "Configure KVX",
+      [&](HWND dialog) {
+        SetDlgItemTextW(dialog, 402, DisplayText(gone).c_str());
+        SendDlgItemMessageW(dialog, 405, BM_CLICK, 0, 0);  // No: the dialog stays as it is
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_EQ(ItemTextOf(dialog, 402), gone);
+        EXPECT_EQ(global.routefolder, before);
+        EXPECT_FALSE(work.Exists("kvx10_2.cfg"));
+        Press(dialog, 405);  // Yes
+      },
+      [] { return RunConfigureDialog(nullptr); });
+
+  EXPECT_EQ(result, 405);
+  EXPECT_EQ(global.routefolder, gone);
+  EXPECT_TRUE(work.Exists("kvx10_2.cfg"));
+  ASSERT_EQ(ui.entries.size(), 2u);
+  EXPECT_TRUE(ui.entries[1].question);
+  EXPECT_EQ(ui.entries[1].caption, "Configure KVX");
+  EXPECT_EQ(ui.entries[1].text,
+            "Folder not found:\n\nRoute folder: " + gone + "\n\nSave all the same?");
 }
 
 TEST_F(DialogsTest, ConfigureCancelledKeepsTheFolders) {
