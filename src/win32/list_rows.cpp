@@ -27,6 +27,7 @@ void ShowRows(WindowHandle list, const ListContent& content, ListRows& shown) {
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   shown.rows.clear();
   shown.notice = !content.notice.empty();
+  shown.selected = -1;
   if (shown.notice) AddRow(list, shown, content.notice);
   for (size_t i : ListOrder(content.entries)) AddRow(list, shown, content.entries[i]);
 }

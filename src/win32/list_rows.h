@@ -14,6 +14,9 @@ namespace korvex {
 struct ListRows {
   std::vector<std::string> rows;
   bool notice = false;
+  // The row the user selected last (by a click, or by Enter or Space in the route list), which
+  // may differ from the list box's selection, the keyboard's current row; -1 for none.
+  std::intptr_t selected = -1;
 
   // The entry at a row of the list box; null for the notice and for no row.
   const std::string* Entry(std::intptr_t row) const;

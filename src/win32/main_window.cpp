@@ -165,6 +165,7 @@ void MainWindow::CreateControls() {
                       kRouteListPlace, kRouteList);
   trains_ = MakeChild(window_, L"LISTBOX", kListStyle, kTrainListPlace, kTrainList);
   if (routes_ == nullptr || trains_ == nullptr) ErrorMessage(kListCreationFailed);
+  if (routes_ != nullptr) routeInput_.Attach(routes_);
   select_ = MakeChild(window_, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED, kSelectPlace,
                       kSelectButton.id);
   SetTitle(select_, kSelectButton.text);
@@ -198,7 +199,8 @@ void MainWindow::Show(const ListRefill& refill) {
 void MainWindow::Command(int id, int notification) {
   switch (id) {
     case kRouteList:
-      if (notification == LBN_SELCHANGE) RouteSelectionChanged();
+      // A move of the keyboard's has moved the current row, which the list box has redrawn.
+      if (notification == LBN_SELCHANGE && !routeInput_.Moving()) RouteSelectionChanged();
       if (notification == LBN_DBLCLK) RouteDoubleClicked();
       break;
     case kTrainList:
@@ -229,6 +231,9 @@ void MainWindow::RouteSelectionChanged() {
     state_.DeselectRoute();
     return;
   }
+  // The dots go from the row selected before to this one; a refill leaves no row selected.
+  routeRows_.selected = SelectedRow(routes_);
+  InvalidateRect(routes_, nullptr, FALSE);
   Show(state_.SelectRoute(*row));
 }
 

@@ -6,6 +6,7 @@
 
 #include "shell/main_window_state.h"
 #include "win32/list_rows.h"
+#include "win32/route_list_widget.h"
 #include "win32/window_handle.h"
 
 namespace korvex {
@@ -53,6 +54,7 @@ class MainWindow {
   WindowHandle window_ = nullptr;
   WindowHandle label_ = nullptr;
   WindowHandle routes_ = nullptr;
+  RouteListWidget routeInput_;
   WindowHandle trains_ = nullptr;
   WindowHandle select_ = nullptr;
   ListRows routeRows_;

@@ -57,6 +57,17 @@ class MainWindowTest : public testing::Win32Test {
 
   LRESULT SelectedRowOf(int list) { return SendMessageW(Item(list), LB_GETCURSEL, 0, 0); }
 
+  // A key pressed (or, for a character, typed) on the route list, taken by the window's message
+  // loop as the user's would be.
+  void Key(UINT message, WPARAM key) {
+    SetFocus(Item(300));
+    PostMessageW(Item(300), message, key, 1);
+    PostQuitMessage(0);
+    RunMessageLoop(window.Handle());
+  }
+  void Key(WPARAM key) { Key(WM_KEYDOWN, key); }
+  std::string CurrentRow() { return Rows(300).at(static_cast<size_t>(SelectedRowOf(300))); }
+
   std::vector<std::string> Rows(int list) {
     std::vector<std::string> rows;
     const auto count = SendMessageW(Item(list), LB_GETCOUNT, 0, 0);
@@ -202,6 +213,39 @@ TEST_F(MainWindowTest, SelectNeedsARouteFileAndATrain) {
   EXPECT_EQ(global.trainname, "Sprinter");
   Click(300, "  (sub)");
   EXPECT_FALSE(IsWindowEnabled(Item(302)));
+}
+
+TEST_F(MainWindowTest, KeysMoveTheCurrentRowAndEnterOrSpaceActOnIt) {
+  Key(VK_DOWN);  // a list without a current row starts at its first
+  EXPECT_EQ(CurrentRow(), "  (..)");
+  for (WPARAM key : {VK_END, VK_PRIOR, VK_NEXT, VK_HOME, VK_UP}) {
+    SCOPED_TRACE(key);
+    Key(key);
+    EXPECT_EQ(global.currentfolder, global.routefolder);
+  }
+  EXPECT_EQ(CurrentRow(), "  (..)");
+  Key(WM_CHAR, 'l');  // the first letter of a name
+  EXPECT_EQ(CurrentRow(), "line.csv");
+  EXPECT_EQ(global.routefile, "");
+  // The current row, not selected, is framed in the highlight colour.
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  EXPECT_EQ(PixelAt(Item(300), 200, 3 * 16),
+            (testing::Pixel{GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)}));
+
+  Key(VK_HOME);
+  Key(VK_DOWN);
+  EXPECT_EQ(CurrentRow(), "  (sub)");
+  Key(VK_RETURN);  // to the list, not to "Select"
+  EXPECT_EQ(global.currentfolder, JoinPath(global.routefolder, "sub"));
+  Key(VK_DOWN);
+  EXPECT_EQ(CurrentRow(), "  (..)");  // the refilled list starts at its first row
+  Key(VK_DOWN);
+  Key(VK_SPACE);
+  EXPECT_EQ(global.routefile, "inner.csv");
+  Key(VK_UP);  // the route stays selected while the current row moves on
+  Click(301, "Sprinter");
+  EXPECT_TRUE(IsWindowEnabled(Item(302)));
+  EXPECT_EQ(global.currentfolder, JoinPath(global.routefolder, "sub"));
 }
 
 TEST_F(MainWindowTest, ProcessOnlyWritesTheOutputRouteAndTheWindowStays) {

@@ -33,7 +33,11 @@ void DrawRouteRow(std::intptr_t request, const ListRows& rows) {
               nullptr);
   SetTextColor(dc, foreground);
   SetBkColor(dc, background);
-  if ((item.itemState & ODS_SELECTED) != 0) DrawFocusRect(dc, &row);
+  if (static_cast<std::intptr_t>(item.itemID) == rows.selected) {
+    DrawFocusRect(dc, &row);
+  } else if ((item.itemState & ODS_FOCUS) != 0) {
+    FrameRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+  }
 }
 
 }  // namespace korvex
