@@ -15,6 +15,7 @@
 #include "shell/route_list.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
+#include "win32/input_drop.h"
 #include "win32/progress_bar.h"
 #include "win32/win32_test_support.h"
 
@@ -62,8 +63,7 @@ class MainWindowTest : public testing::Win32Test {
   void Key(UINT message, WPARAM key) {
     SetFocus(Item(300));
     PostMessageW(Item(300), message, key, 1);
-    PostQuitMessage(0);
-    RunMessageLoop(window.Handle());
+    TakeMessages();
   }
   void Key(WPARAM key) { Key(WM_KEYDOWN, key); }
   std::string CurrentRow() { return Rows(300).at(static_cast<size_t>(SelectedRowOf(300))); }
@@ -79,15 +79,33 @@ class MainWindowTest : public testing::Win32Test {
     return rows;
   }
 
-  // A click with the mouse in the middle of a list's row.
-  void Click(int list, const std::string& row) {
+  // Where a click on the middle of a list's row lands.
+  LPARAM PointOf(int list, const std::string& row) {
     const LRESULT index = SendMessageW(Item(list), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(DisplayText(row).c_str()));
-    ASSERT_NE(index, LB_ERR) << row;
+    EXPECT_NE(index, LB_ERR) << row;
     RECT place{};
     SendMessageW(Item(list), LB_GETITEMRECT, static_cast<WPARAM>(index),
                  reinterpret_cast<LPARAM>(&place));
-    const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    return MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  }
+
+  // A click on the row that waits in the queue, as the user's does while the window is busy.
+  void PostClick(int list, const std::string& row) {
+    const LPARAM at = PointOf(list, row);
+    PostMessageW(Item(list), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(Item(list), WM_LBUTTONUP, 0, at);
+  }
+
+  // The messages waiting in the queue, taken as the window's message loop takes them.
+  void TakeMessages() {
+    PostQuitMessage(0);
+    RunMessageLoop(window.Handle());
+  }
+
+  // A click with the mouse in the middle of a list's row.
+  void Click(int list, const std::string& row) {
+    const LPARAM at = PointOf(list, row);
     SendMessageW(Item(list), WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(Item(list), WM_LBUTTONUP, 0, at);
   }
@@ -256,6 +274,39 @@ TEST_F(MainWindowTest, ProcessOnlyWritesTheOutputRouteAndTheWindowStays) {
   EXPECT_TRUE(IsWindow(window.Handle()));
   EXPECT_EQ(Item(451), nullptr);  // the progress bar lives as long as the run
   EXPECT_TRUE(launcher.launches.empty());
+}
+
+TEST_F(MainWindowTest, InputDuringARunIsDroppedNotActedOnAfterIt) {
+  Click(300, "line.csv");
+  Click(301, "Sprinter");
+  // A click on "(sub)" made while the run goes on: the run holds the window, so it waits.
+  WhileShown(
+      "Starting options",
+      [this](HWND dialog) {
+        Press(dialog, 6);
+        PostClick(300, "  (sub)");
+      },
+      [this] {
+        SendMessageW(Item(302), BM_CLICK, 0, 0);
+        return 0;
+      });
+  ASSERT_TRUE(work.Exists("routes/kvxtemp.csv"));
+  TakeMessages();
+  EXPECT_EQ(global.currentfolder, global.routefolder);
+  {
+    // A message box of the run takes the queue's messages meanwhile.
+    InputDrop drop(window.Handle());
+    PostClick(300, "  (sub)");
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    EXPECT_EQ(global.currentfolder, global.routefolder);
+  }
+  EXPECT_EQ(global.routefile, "line.csv");
+  EXPECT_TRUE(IsWindowEnabled(Item(302)));
+
+  PostClick(300, "  (sub)");  // after the run the list takes clicks again
+  TakeMessages();
+  EXPECT_EQ(global.currentfolder, JoinPath(global.routefolder, "sub"));
 }
 
 TEST_F(MainWindowTest, OnlyASimulatorThatStartedClosesTheWindow) {

@@ -35,7 +35,8 @@ ProgressBarSink::ProgressBarSink(WindowHandle window)
     : bar_(CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, kBarX,
                            kBarY, kBarWidth, kBarHeight, window,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressBar)),
-                           GetModuleHandleW(nullptr), nullptr)) {
+                           GetModuleHandleW(nullptr), nullptr)),
+      drop_(window) {
   SendMessageW(bar_, PBM_SETRANGE, 0, MAKELPARAM(0, kBarRange));
   SetWindowPos(bar_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   UpdateWindow(bar_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/progress_sink.h"
+#include "win32/input_drop.h"
 #include "win32/window_handle.h"
 
 namespace korvex {
@@ -8,7 +9,7 @@ namespace korvex {
 // The progress bar of a processing run: the common controls' progress bar, 620 x 22 pixels at
 // 5,5 of the main window, over its label and its "Select" button, for as long as the sink lives.
 // Each stage runs it from 0 to 100; it is redrawn at once, since the run holds the window's
-// thread.
+// thread. Meanwhile the window drops the user's input (InputDrop).
 // Makes the progress bar's window class known: loads the common controls and registers their
 // classes, once per program. The library is loaded when a window needs it, not with the program:
 // under Wine, loading it touches the display of the desktop the program starts on, and a test
@@ -27,6 +28,7 @@ class ProgressBarSink : public ProgressSink {
 
  private:
   WindowHandle bar_;
+  InputDrop drop_;
   int last_ = -1;
 };
 
