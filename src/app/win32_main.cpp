@@ -50,7 +50,7 @@ int main() {
     korvex::MainWindow window(&launcher);
     if (window.Open()) {
       auto driver = SmokeTestDriver(window.Handle());
-      status = korvex::RunMessageLoop(window.Handle());
+      status = window.RunMessageLoop();
     }
   }
   korvex::SetUserInterface(nullptr);

@@ -11,9 +11,11 @@ namespace {
 struct MessageRange {
   UINT first, last;
 };
-// The keyboard's, the mouse's in the client area, and the mouse's on the frame.
-constexpr MessageRange kInputMessages[] = {
-    {WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+// The keyboard's, and the mouse's buttons and wheels in the client area and on the frame; a move
+// of the mouse is no action.
+constexpr MessageRange kInputMessages[] = {{WM_KEYFIRST, WM_KEYLAST},
+                                           {WM_LBUTTONDOWN, WM_MOUSELAST},
+                                           {WM_NCLBUTTONDOWN, WM_NCXBUTTONDBLCLK}};
 
 HWND dropping = nullptr;  // the window of the InputDrop that lives
 

@@ -4,8 +4,8 @@
 
 namespace korvex {
 
-// The user's input (a key, a click, the wheel, a move of the mouse; on the client area or on
-// the frame, the caption and the menu) to window or to a control in it.
+// The user's input (a key, a click, the wheel; on the client area or on the frame, the caption
+// and the menu) to window or to a control in it. A move of the mouse is none.
 bool IsUserInputTo(WindowHandle window, WindowHandle target, unsigned message);
 
 // While one lives, the user's input to a window and the controls in it is dropped, not kept for

@@ -3,6 +3,8 @@
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX 1
 #include <windows.h>
+// The shell's functions build on <windows.h>.
+#include <shellapi.h>
 
 #include "core/diagnostics.h"
 #include "platform/user_interface.h"
@@ -11,6 +13,7 @@
 #include "win32/control_text.h"
 #include "win32/display_text.h"
 #include "win32/info_dialogs.h"
+#include "win32/input_drop.h"
 #include "win32/modal_dialog.h"
 #include "win32/progress_bar.h"
 #include "win32/resource_ids.h"
@@ -33,6 +36,9 @@ constexpr Place kSelectPlace{514, 6, 110, 20};
 // frame, the caption and the menu come around it, as thick as the system draws them.
 constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 414;
+
+// The timer that ends a run's result in the folder label.
+constexpr UINT_PTR kRunResultTimer = kFolderLabel;
 
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -96,6 +102,10 @@ void ReportDialogFailure() {
 
 }  // namespace
 
+void OpenWithItsProgram(const std::string& path) {
+  ShellExecuteW(nullptr, L"open", DisplayText(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
 MainWindow::~MainWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
@@ -145,6 +155,10 @@ std::intptr_t MainWindow::HandleMessage(WindowHandle window, unsigned message,
     case WM_COMMAND:
       Command(LOWORD(wparam), HIWORD(wparam));
       return 0;
+    case WM_TIMER:
+      if (wparam != kRunResultTimer) break;
+      EndResult();
+      return 0;
     case WM_CLOSE:
       if (state_.CanClose()) DestroyWindow(window);
       return 0;
@@ -192,8 +206,18 @@ void MainWindow::SetMenuTexts() {
 void MainWindow::Show(const ListRefill& refill) {
   if (refill.routes.filled) ShowRows(routes_, refill.routes, routeRows_);
   if (refill.trains.filled) ShowRows(trains_, refill.trains, trainRows_);
-  SetTitle(label_, state_.Label());  // a long folder is shortened in its middle
+  ShowLabel();
   EnableWindow(select_, state_.CanSelect());
+}
+
+void MainWindow::ShowLabel() {
+  SetTitle(label_, state_.Label());  // a long text is shortened in its middle
+}
+
+void MainWindow::EndResult() {
+  KillTimer(window_, kRunResultTimer);
+  state_.EndResult();
+  ShowLabel();
 }
 
 void MainWindow::Command(int id, int notification) {
@@ -271,7 +295,14 @@ void MainWindow::Run(int choice) {
     ProgressBarSink progress(window_);
     closes = state_.Run(choice, &progress);
   }
-  if (closes) SendMessageW(window_, WM_CLOSE, 0, 0);
+  if (closes) {
+    SendMessageW(window_, WM_CLOSE, 0, 0);
+    return;
+  }
+  ShowLabel();
+  if (state_.ShowsResult()) SetTimer(window_, kRunResultTimer, kRunResultMilliseconds, nullptr);
+  const std::string chart = state_.OfferChart();
+  if (!chart.empty()) openChart_(chart);
 }
 
 void MainWindow::Configure() {
@@ -283,11 +314,14 @@ void MainWindow::About() {
   if (RunAboutDialog(window_) == kDialogNotShown) ReportDialogFailure();
 }
 
-int RunMessageLoop(WindowHandle window) {
+int MainWindow::RunMessageLoop() {
   MSG message{};
   BOOL got;
   while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0 && got != -1) {
-    if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
+    if (state_.ShowsResult() && IsUserInputTo(window_, message.hwnd, message.message)) {
+      EndResult();
+    }
+    if (window_ != nullptr && IsDialogMessageW(window_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -100,7 +100,7 @@ class MainWindowTest : public testing::Win32Test {
   // The messages waiting in the queue, taken as the window's message loop takes them.
   void TakeMessages() {
     PostQuitMessage(0);
-    RunMessageLoop(window.Handle());
+    window.RunMessageLoop();
   }
 
   // A click with the mouse in the middle of a list's row.
@@ -121,7 +121,8 @@ class MainWindowTest : public testing::Win32Test {
   }
 
   RecordingLauncher launcher;
-  MainWindow window{&launcher};
+  std::vector<std::string> opened;  // the charts opened in the browser
+  MainWindow window{&launcher, [this](const std::string& chart) { opened.push_back(chart); }};
 };
 
 RECT PlaceInClient(HWND control) {
@@ -274,6 +275,34 @@ TEST_F(MainWindowTest, ProcessOnlyWritesTheOutputRouteAndTheWindowStays) {
   EXPECT_TRUE(IsWindow(window.Handle()));
   EXPECT_EQ(Item(451), nullptr);  // the progress bar lives as long as the run
   EXPECT_TRUE(launcher.launches.empty());
+
+  // Where the route went, until the next action.
+  EXPECT_EQ(TextOf(Item(303)), "Route written to " + global.tempcsv);
+  PostClick(301, "Sprinter");
+  TakeMessages();
+  EXPECT_EQ(TextOf(Item(303)), global.routefolder);
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainWindowTest, TechChartOffersToOpenTheChartAndItsResultEndsWithItsTime) {
+  Click(300, "line.csv");
+  Click(301, "Sprinter");
+  const std::string chart = JoinPath(work.path(), "chart.html");
+  ui.answers = {false, true};
+  SelectAndLeaveWith(7);
+  EXPECT_TRUE(opened.empty());  // No
+  EXPECT_EQ(TextOf(Item(303)), "Chart written to " + chart);
+  // The label's timer ends the result.
+  ASSERT_TRUE(KillTimer(window.Handle(), 303));
+  SendMessageW(window.Handle(), WM_TIMER, 303, 0);
+  EXPECT_EQ(TextOf(Item(303)), global.routefolder);
+
+  SelectAndLeaveWith(7);
+  EXPECT_EQ(opened, std::vector<std::string>{chart});  // Yes
+  ASSERT_EQ(ui.entries.size(), 2u);
+  EXPECT_TRUE(ui.entries[1].question);
+  EXPECT_EQ(ui.entries[1].caption, "Tech chart");
+  EXPECT_EQ(ui.entries[1].text, "Open the track chart in the browser?\n\n" + chart);
 }
 
 TEST_F(MainWindowTest, InputDuringARunIsDroppedNotActedOnAfterIt) {
