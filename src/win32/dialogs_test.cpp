@@ -10,6 +10,7 @@
 #include "shell/configure.h"
 #include "shell/processing_run.h"
 #include "support/desktop_controls.h"
+#include "win32/application_icon.h"
 #include "win32/configure_dialog.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
@@ -29,6 +30,11 @@ class DialogsTest : public testing::Win32Test {};
 
 using Control = testing::DesktopControl;
 
+// The small icon a dialog or message box shows in its caption.
+HICON IconOf(HWND window) {
+  return reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+}
+
 bool Checked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
@@ -47,6 +53,7 @@ TEST_F(DialogsTest, StartingOptionsShowTheStoredOptionsAndTakeTheChangesOver) {
           ASSERT_NE(GetDlgItem(dialog, control.id), nullptr);
           EXPECT_EQ(ItemTextOf(dialog, control.id), control.text);
         }
+        EXPECT_EQ(IconOf(dialog), ProgramIcon(true));
         EXPECT_TRUE(Checked(dialog, 641));
         EXPECT_FALSE(Checked(dialog, 646));
         EXPECT_TRUE(Checked(dialog, 655));
@@ -243,6 +250,7 @@ TEST_F(DialogsTest, ErrorsAndQuestionsHoldEveryWindowOfTheProgram) {
       "Question",
       [window](HWND box) {
         EXPECT_FALSE(IsWindowEnabled(window));
+        EXPECT_EQ(IconOf(box), ProgramIcon(true));
         PostMessageW(box, WM_COMMAND, IDYES, 0);
       },
       [&] { return ui.AskYesNo("Question", "Go on?") ? 1 : 0; });
@@ -251,6 +259,7 @@ TEST_F(DialogsTest, ErrorsAndQuestionsHoldEveryWindowOfTheProgram) {
       "Error",
       [window](HWND box) {
         EXPECT_FALSE(IsWindowEnabled(window));
+        EXPECT_EQ(IconOf(box), ProgramIcon(true));
         PostMessageW(box, WM_COMMAND, IDOK, 0);
       },
       [&] {

@@ -9,6 +9,7 @@
 #include "core/diagnostics.h"
 #include "platform/user_interface.h"
 #include "shell/processing_run.h"
+#include "win32/application_icon.h"
 #include "win32/configure_dialog.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
@@ -55,20 +56,14 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wparam, L
   return self->HandleMessage(window, message, wparam, lparam);
 }
 
-HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KORVEX_PROGRAM_ICON), IMAGE_ICON,
-                                       GetSystemMetrics(widthMetric),
-                                       GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
-}
-
 // The class is registered once per program; a second window finds it there.
 bool RegisterMainWindowClass(HINSTANCE instance, const std::wstring& name) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = MainWindowProcedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
-  windowClass.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  windowClass.hIcon = ProgramIcon(false);
+  windowClass.hIconSm = ProgramIcon(true);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // light grey
   windowClass.lpszClassName = name.c_str();

@@ -4,12 +4,14 @@
 #define NOMINMAX 1
 #include <windows.h>
 
+#include "win32/application_icon.h"
 #include "win32/control_text.h"
 
 namespace korvex {
 
 int ShowModalDialog(WindowHandle owner, int templateNumber, DialogProcedure procedure,
                     void* state) {
+  ProgramIconOnDialogs icon;
   INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateNumber),
                                    owner, procedure, reinterpret_cast<LPARAM>(state));
   return result == -1 ? kDialogNotShown : static_cast<int>(result);

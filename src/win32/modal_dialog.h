@@ -16,8 +16,8 @@ using DialogProcedure = std::intptr_t(__stdcall*)(WindowHandle dialog, unsigned 
 inline constexpr int kDialogNotShown = -1;
 
 // Shows the resource script's dialog template modally over owner, with procedure and its state
-// (handed to the procedure with its first message); the number the dialog ended with, or
-// kDialogNotShown.
+// (handed to the procedure with its first message), with the program's icon; the number the
+// dialog ended with, or kDialogNotShown.
 int ShowModalDialog(WindowHandle owner, int templateNumber, DialogProcedure procedure, void* state);
 
 // The state a dialog was shown with, for its procedure to call with every message it gets; null

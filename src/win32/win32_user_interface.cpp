@@ -4,6 +4,7 @@
 #define NOMINMAX 1
 #include <windows.h>
 
+#include "win32/application_icon.h"
 #include "win32/display_text.h"
 
 namespace korvex {
@@ -27,6 +28,7 @@ UINT BoxIcon(MessageIcon icon) {
 }
 
 int ShowBox(HWND owner, const std::string& caption, const std::string& text, UINT style) {
+  ProgramIconOnDialogs icon;
   return MessageBoxW(owner, DisplayText(text).c_str(), DisplayText(caption).c_str(), style);
 }
 
