@@ -218,7 +218,7 @@ void MainWindow::EndResult() {
 void MainWindow::Command(int id, int notification) {
   switch (id) {
     case kRouteList:
-      // A move of the keyboard's has moved the current row, which the list box has redrawn.
+      // A move of the keyboard's only moves the current row, which the list box redraws itself.
       if (notification == LBN_SELCHANGE && !routeInput_.Moving()) RouteSelectionChanged();
       if (notification == LBN_DBLCLK) RouteDoubleClicked();
       break;

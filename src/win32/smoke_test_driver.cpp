@@ -126,7 +126,7 @@ void SmokeTestDriverForTesting::Tick() {
         Finish(kRunReport, "message " + BoxText(box) + "\n");
         ExitProcess(1);  // the box holds the run; nothing else of it is to be seen
       }
-      Finish(kRunReport, "run ended\n");
+      Finish(kRunReport, "run ended\nlabel " + TextOf(GetDlgItem(window_, kFolderLabel)) + "\n");
       break;
     case Step::kDone:
       break;

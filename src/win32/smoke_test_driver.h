@@ -15,8 +15,8 @@ namespace korvex {
 //   options.txt      once the named route and train rows are selected and "Select" is pressed:
 //                    the starting options dialog's caption and each of its option controls, or
 //                    "missing" and the number of one the dialog lacks;
-//   run.txt          once "Process only" has been pressed and its run made; then the window is
-//                    closed.
+//   run.txt          once "Process only" has been pressed and its run made, with the folder
+//                    label, which says where the route went; then the window is closed.
 // A step that cannot be made (a row that is not listed, "Select" disabled, no dialog) is reported
 // in the step's file, and the window is closed.
 class SmokeTestDriverForTesting {

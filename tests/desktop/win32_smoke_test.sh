@@ -3,7 +3,7 @@
 # copy of the demo's working folder. The program works its own window through its test hook
 # (src/win32/smoke_test_driver.h): it reports the main window with its lists, selects the demo's
 # CSV route and its train, presses "Select", reports the starting options dialog, leaves it with
-# "Process only" and closes. At each report the test takes a screenshot of the screen, into
+# "Process only", reports the label that says where the route went and closes. At each report the test takes a screenshot of the screen, into
 # OUTPUT_DIR/win32-main-window.png and OUTPUT_DIR/win32-starting-options.png, and checks what
 # was reported; at the end it checks that the run wrote the output route.
 #   tests/desktop/win32_smoke_test.sh KORVEX_EXE DEMO_DIR OUTPUT_DIR
@@ -98,6 +98,11 @@ fi
 
 await run.txt
 expect_line run.txt "run ended"
+if ! grep -qE '^label Route written to .:\\.*\\kvxtemp\.csv$' "$work/reports/run.txt"; then
+  echo "FAILED: after the run the label does not say where the route went:"
+  cat "$work/reports/run.txt"
+  failed=1
+fi
 wait "$program" || true
 if [ ! -s "$route_folder/kvxtemp.csv" ]; then
   echo "FAILED: \"Process only\" wrote no $route_folder/kvxtemp.csv"
