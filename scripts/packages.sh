@@ -11,8 +11,9 @@ libmono-system-drawing4.0-cil libmono-system-windows-forms4.0-cil \
 libmono-accessibility4.0-cil libmono-system-xml4.0-cil libmono-system-xml-linq4.0-cil"
 
 # The Windows cross build: Debian's MinGW-w64 toolchain (with its POSIX thread model), GoogleTest's
-# sources to build with it, and Wine to run the Windows programs and their tests.
-korvex_windows_packages="g++-mingw-w64-x86-64-posix googletest wine wine64"
+# sources to build with it, and Wine to run the Windows programs and their tests; a virtual X
+# server (Xvfb) for the desktop's windows, and ImageMagick for the screenshots of its smoke test.
+korvex_windows_packages="g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb imagemagick"
 
 install_missing_packages() {
   local missing=""

@@ -4,7 +4,8 @@
 # MinGW-w64, their tests run under Wine, the demo's routes compared byte for byte with the Linux
 # build's and the Windows zip package, then the real-route checks when the real routes are there
 # (the route-equivalence check also needs the simulator's parser beside the repository).
-# Installs what a fresh Debian 12 machine lacks first: Mono for that parser, MinGW-w64 and Wine.
+# Installs what a fresh Debian 12 machine lacks first: Mono for that parser, MinGW-w64, Wine, and
+# Xvfb with ImageMagick for the Windows desktop's tests and screenshots.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
@@ -38,6 +39,7 @@ ctest --test-dir "$top/build-win64" --output-on-failure -j"$jobs" --repeat until
 "$top/scripts/compare_windows_demo.sh" "$top/build" "$top/build-win64"
 cmake --build "$top/build-win64" --target package >/dev/null
 echo "Windows package: $(ls "$top"/build-win64/korvex-*-win64.zip)"
+echo "Windows desktop screenshots: $(ls "$top"/build-win64/src/win32/win32-*.png 2>/dev/null | tr '\n' ' ')"
 echo "The Windows part took $((SECONDS - windows_start)) s"
 
 if [ -x "$top/tests/realroutes/run_realroutes.sh" ]; then

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <clocale>
-#include <string>
 
-#include "core/diagnostics.h"
 #include "gui/application_icon.h"
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
@@ -13,7 +11,6 @@
 #include "platform/launcher.h"
 #include "platform/user_interface.h"
 #include "shell/main_window_state.h"
-#include "shell/processing_run.h"
 #include "shell/working_folder.h"
 
 namespace {
@@ -40,18 +37,14 @@ int main(int argc, char** argv) {
   korvex::QtUserInterface ui;
   korvex::SetUserInterface(&ui);
 
-  std::string folder;
-  if (!korvex::EnterDesktopWorkingFolder(folder)) {
-    korvex::ErrorMessage("Could not use the working folder:", folder);
-  }
-  // Held for the desktop's whole life: it loads the settings and gives the bitmaps back at start,
-  // and every run and "Configure" change the folder's files from what it loaded then.
+  // The working folder is held for the desktop's whole life: it loads the settings and gives the
+  // bitmaps back at start, and every run and "Configure" change the folder's files from what it
+  // loaded then.
   korvex::FolderLock lock;
-  if (!korvex::TakeWorkingFolder(lock)) {
+  if (!korvex::StartUpDesktop(lock)) {
     korvex::SetUserInterface(nullptr);
     return 1;
   }
-  korvex::StartUp();
 
   korvex::DetachedLauncher launcher;
   int status = 0;

@@ -36,7 +36,7 @@ bool ErrorMessage(const std::string& message) {
     ++shownOnce.heldback;
     return true;
   }
-  Ui().ShowMessage("Error", message, MessageIcon::kError);
+  Ui().ShowMessage(kErrorCaption, message, MessageIcon::kError);
   return true;
 }
 

@@ -4,7 +4,10 @@
 
 namespace korvex {
 
-// The error box: caption "Error", the message alone or "%s\n\n%s" with its detail.
+// The caption of the error box, which a front end may also give a box of its own.
+inline constexpr const char* kErrorCaption = "Error";
+
+// The error box: caption kErrorCaption, the message alone or "%s\n\n%s" with its detail.
 bool ErrorMessage(const std::string& message);
 bool ErrorMessage(const std::string& message, const std::string& detail);
 

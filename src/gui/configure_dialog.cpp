@@ -2,7 +2,6 @@
 
 #include "gui/control_text.h"
 #include "gui/display_text.h"
-#include "platform/user_folders.h"
 #include "shell/about.h"
 #include "shell/configure.h"
 
@@ -22,12 +21,8 @@ ConfigureDialog::ConfigureDialog(QWidget* parent) : QDialog(parent) {
     layout_.addWidget(&labels_[i], static_cast<int>(i), 0);
     layout_.addWidget(&boxes_[i], static_cast<int>(i), 1);
   }
-  // The examples are this system's default folders.
-  const SimulatorFolders defaults = DefaultSimulatorFolders();
   example_.setTextFormat(Qt::PlainText);
-  example_.setText(QStringLiteral("Example:\n%1\n%2\n%3\n%4")
-                       .arg(DisplayText(defaults.bvefolder), DisplayText(defaults.routefolder),
-                            DisplayText(defaults.trainfolder), DisplayText(defaults.bveexe)));
+  example_.setText(DisplayText(ConfigureExample()));
   layout_.addWidget(&example_, 4, 1);
 
   SetControl(save_, kConfigureSaveButton);

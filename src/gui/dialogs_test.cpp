@@ -14,6 +14,7 @@
 #include "gui/qt_user_interface.h"
 #include "gui/starting_options_dialog.h"
 #include "shell/processing_run.h"
+#include "support/desktop_controls.h"
 
 namespace korvex {
 
@@ -42,40 +43,7 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog.StartTimeBox().text(), QStringLiteral("16.35"));
     QCOMPARE(dialog.SignalSystems().currentText(), QStringLiteral("BVE Default"));
 
-    struct Control {
-      int id;
-      const char* text;
-    };
-    const Control controls[] = {{641, "Tilting train"},
-                                {646, "Sig distances"},
-                                {643, "Info ->"},
-                                {650, "&No effect"},
-                                {651, "Light Effect"},
-                                {652, "Medium Effect"},
-                                {656, "Strong Effect"},
-                                {653, "No effect"},
-                                {654, "Randomize"},
-                                {655, "Good adhesion"},
-                                {657, "Poor adhesion"},
-                                {700, "Leave static trains"},
-                                {701, "Remove trains"},
-                                {702, "Relocate trains"},
-                                {637, "Randomize track quality"},
-                                {638, "Randomize min. station wait"},
-                                {639, "Randomize station jam"},
-                                {640, "Randomize starter aspect"},
-                                {631, "Start in developer mode"},
-                                {644, "Show route errors"},
-                                {710, "Default"},
-                                {711, "Custom (hh.mm)"},
-                                {712, "Randomize"},
-                                {713, "Real-time"},
-                                {632, "Ease strictness"},
-                                {1, "Start BVE"},
-                                {2, "Cancel"},
-                                {6, "Process only"},
-                                {7, "Tech chart"}};
-    for (const Control& control : controls) {
+    for (const testing::DesktopControl& control : testing::kStartingOptionsControls) {
       auto* button =
           dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(control.id));
       QVERIFY2(button != nullptr, control.text);

@@ -7,6 +7,7 @@
 #include "platform/current_folder.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/user_folders.h"
 #include "platform/user_interface.h"
 
 namespace korvex {
@@ -20,6 +21,12 @@ void TakeOverBox(const std::string& box, std::string& field) {
 }
 
 }  // namespace
+
+std::string ConfigureExample() {
+  const SimulatorFolders defaults = DefaultSimulatorFolders();
+  return "Example:\n" + defaults.bvefolder + "\n" + defaults.routefolder + "\n" +
+         defaults.trainfolder + "\n" + defaults.bveexe;
+}
 
 bool ConfirmConfigureFolders(const ConfigureForm& form) {
   // Each folder box beside the field it would replace, in the order of kConfigureBoxes.

@@ -26,6 +26,10 @@ struct ConfigureForm {
 // A box takes at most this many characters; a longer (or an empty) one leaves its field as it is.
 inline constexpr size_t kMaxConfigureText = 259;
 
+// The dialog's example beneath the boxes: "Example:", then this system's default folders and
+// executable, one a line, in the order of the boxes.
+std::string ConfigureExample();
+
 // The boxes as the dialog opens: the configured folders and the simulator's executable.
 ConfigureForm OpenConfigure();
 

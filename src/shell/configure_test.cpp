@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "platform/paths.h"
+#include "platform/user_folders.h"
 #include "support/state_fixture.h"
 
 namespace korvex {
@@ -81,6 +82,12 @@ TEST_F(ConfigureTest, AFolderThatDoesNotExistIsSavedOnlyAfterTheUserSaidSo) {
   EXPECT_EQ(ui.entries[0].text, "Folder not found:\n\nRoute folder: " + work.path() +
                                     "/gone\nTrain folder: /old/trains\n\nSave all the same?");
   EXPECT_EQ(global.routefolder, work.path() + "/routes");  // asking changes nothing
+}
+
+TEST(ConfigureExampleTest, ShowsThisSystemsDefaultsOneABoxInTheBoxesOrder) {
+  const SimulatorFolders defaults = DefaultSimulatorFolders();
+  EXPECT_EQ(ConfigureExample(), "Example:\n" + defaults.bvefolder + "\n" + defaults.routefolder +
+                                    "\n" + defaults.trainfolder + "\n" + defaults.bveexe);
 }
 
 }  // namespace

@@ -34,9 +34,15 @@ inline constexpr int kRunResultMilliseconds = 6000;
 // After "Tech chart": the offer to open the chart in the desktop's browser.
 inline constexpr const char* kOpenChartCaption = "Tech chart";
 
-// What the desktop says when it cannot open its window.
+// What the desktop says when it cannot open its window (caption kWindowFailureCaption, warning
+// icon), when a list of it cannot be made (an error box; the window opens all the same), and when
+// one of its dialogs cannot be shown (caption kErrorCaption of core/diagnostics.h, information
+// icon).
 inline constexpr const char* kWindowFailureCaption = "Error!";
+inline constexpr const char* kWindowRegistrationFailed = "Window Registration Failed!";
 inline constexpr const char* kWindowCreationFailed = "Window Creation Failed!";
+inline constexpr const char* kListCreationFailed = "Could not create edit box.";
+inline constexpr const char* kDialogFailed = "Dialog failed!";
 
 // The row a list shows in place of its entries when its configured folder is missing or cannot be
 // read: kFolderNotFound (or kFolderUnreadable), the folder, kUseConfigure.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ inline constexpr ControlText kTimetableButtons[] = {{kTimetableDefault, "Default
                                                     {kTimetableRandom, "Randomize"},
                                                     {kTimetableRealTime, "Real-time"}};
 inline constexpr ControlText kEaseStrictness = {kEaseStrictnessBox, "Ease strictness"};
+// Every check box and radio button of the dialog, table by table.
+inline constexpr std::span<const ControlText> kOptionButtonTables[] = {
+    kTopCheckBoxes,   kSignallingButtons, kAdhesionButtons,     kAltPathButtons,
+    kLowerCheckBoxes, kTimetableButtons,  {&kEaseStrictness, 1}};
 inline constexpr ControlText kLeavingButtons[] = {{kChoiceStartBve, "Start BVE"},
                                                   {kChoiceProcessOnly, "Process only"},
                                                   {kChoiceTechChart, "Tech chart"},

@@ -10,6 +10,7 @@
 #include "platform/folder_lock.h"
 #include "platform/paths.h"
 #include "platform/user_folders.h"
+#include "shell/processing_run.h"
 
 namespace korvex {
 
@@ -33,6 +34,16 @@ bool TakeWorkingFolder(FolderLock& lock) {
   }
   ErrorMessage(kAlreadyRunning);
   return false;
+}
+
+bool StartUpDesktop(FolderLock& lock) {
+  std::string folder;
+  if (!EnterDesktopWorkingFolder(folder)) {
+    ErrorMessage("Could not use the working folder:", folder);
+  }
+  if (!TakeWorkingFolder(lock)) return false;
+  StartUp();
+  return true;
 }
 
 }  // namespace korvex

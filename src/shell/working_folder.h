@@ -29,4 +29,10 @@ bool EnterDesktopWorkingFolder(std::string& folder);
 // made is used without one: no restore record could be written there either.
 bool TakeWorkingFolder(FolderLock& lock);
 
+// What the desktop application does first, before its window opens: enters its working folder
+// (telling the user, with the folder, when it cannot, and staying in the current one then), takes
+// it for the desktop's whole life (TakeWorkingFolder; false when another Korvex holds it, which
+// the user has been told), and starts up as both programs do (StartUp).
+bool StartUpDesktop(FolderLock& lock);
+
 }  // namespace korvex
