@@ -16,114 +16,17 @@
 #include "win32/control_text.h"
 #include "win32/display_text.h"
 #include "win32/input_drop.h"
+#include "win32/main_window_test_support.h"
 #include "win32/progress_bar.h"
-#include "win32/win32_test_support.h"
 
 namespace korvex {
 namespace {
 
 using testing::ItemTextOf;
+using testing::MainWindowTest;
 using testing::PixelAt;
 using testing::Press;
 using testing::WhileShown;
-
-constexpr const char* kRoute =
-    "With Route\r\n.Comment A short line\r\nWith Track\r\n0,.Rail 1;\r\n"
-    "100,.Stop 1;\r\n";
-
-class MainWindowTest : public testing::Win32Test {
- protected:
-  void SetUp() override {
-    Win32Test::SetUp();
-    if (IsSkipped()) return;
-    global.routefolder = JoinPath(work.path(), "routes");
-    global.currentfolder = global.routefolder;
-    global.trainfolder = JoinPath(work.path(), "trains");
-    global.tempcsv = JoinPath(global.routefolder, "kvxtemp.csv");
-    work.Write("routes/line.csv", kRoute);
-    work.Write("routes/hills.rw", "[Railway]\r\n");
-    work.Write("routes/story.kvf", "#notes<>A story#endnotes<>\r\n");
-    work.Write("routes/sub/inner.csv", kRoute);
-    work.Write("trains/Sprinter/train.dat", "bve\r\n");
-    ASSERT_TRUE(window.Open());
-  }
-
-  HWND Item(int id) { return GetDlgItem(window.Handle(), id); }
-
-  // The window closed and opened again, with the folders global names now.
-  void Reopen() {
-    SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
-    ASSERT_TRUE(window.Open());
-  }
-
-  LRESULT SelectedRowOf(int list) { return SendMessageW(Item(list), LB_GETCURSEL, 0, 0); }
-
-  // A key pressed (or, for a character, typed) on the route list, taken by the window's message
-  // loop as the user's would be.
-  void Key(UINT message, WPARAM key) {
-    SetFocus(Item(300));
-    PostMessageW(Item(300), message, key, 1);
-    TakeMessages();
-  }
-  void Key(WPARAM key) { Key(WM_KEYDOWN, key); }
-  std::string CurrentRow() { return Rows(300).at(static_cast<size_t>(SelectedRowOf(300))); }
-
-  std::vector<std::string> Rows(int list) {
-    std::vector<std::string> rows;
-    const auto count = SendMessageW(Item(list), LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-      std::wstring text(static_cast<size_t>(SendMessageW(Item(list), LB_GETTEXTLEN, row, 0)), L' ');
-      SendMessageW(Item(list), LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-      rows.push_back(TypedText(text));
-    }
-    return rows;
-  }
-
-  // Where a click on the middle of a list's row lands.
-  LPARAM PointOf(int list, const std::string& row) {
-    const LRESULT index = SendMessageW(Item(list), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(DisplayText(row).c_str()));
-    EXPECT_NE(index, LB_ERR) << row;
-    RECT place{};
-    SendMessageW(Item(list), LB_GETITEMRECT, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&place));
-    return MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
-  }
-
-  // A click on the row that waits in the queue, as the user's does while the window is busy.
-  void PostClick(int list, const std::string& row) {
-    const LPARAM at = PointOf(list, row);
-    PostMessageW(Item(list), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(Item(list), WM_LBUTTONUP, 0, at);
-  }
-
-  // The messages waiting in the queue, taken as the window's message loop takes them.
-  void TakeMessages() {
-    PostQuitMessage(0);
-    window.RunMessageLoop();
-  }
-
-  // A click with the mouse in the middle of a list's row.
-  void Click(int list, const std::string& row) {
-    const LPARAM at = PointOf(list, row);
-    SendMessageW(Item(list), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(Item(list), WM_LBUTTONUP, 0, at);
-  }
-
-  // Presses "Select" and leaves the starting options with the button choice.
-  void SelectAndLeaveWith(int choice) {
-    WhileShown(
-        "Starting options", [choice](HWND dialog) { Press(dialog, choice); },
-        [this] {
-          SendMessageW(Item(302), BM_CLICK, 0, 0);
-          return 0;
-        });
-  }
-
-  RecordingLauncher launcher;
-  std::vector<std::string> opened;  // the charts opened in the browser
-  MainWindow window{&launcher, [this](const std::string& chart) { opened.push_back(chart); }};
-};
 
 RECT PlaceInClient(HWND control) {
   RECT place{};
@@ -188,26 +91,6 @@ TEST_F(MainWindowTest, AMissingFolderIsSaidInItsListAndTheNoticeCannotBeSelected
   EXPECT_EQ(global.routefile, "");
   EXPECT_EQ(global.trainname, "");
   EXPECT_FALSE(IsWindowEnabled(Item(302)));
-}
-
-TEST_F(MainWindowTest, RouteRowsAreSixteenPixelsOnTheColourOfTheirKind) {
-  EXPECT_EQ(SendMessageW(Item(300), LB_GETITEMHEIGHT, 0, 0), 16);
-  const std::vector<std::string> rows = Rows(300);
-  for (size_t row = 0; row < rows.size(); ++row) {
-    SCOPED_TRACE(rows[row]);
-    const RowColour colour = RouteRowColour(rows[row]);
-    EXPECT_EQ(PixelAt(Item(300), 300, static_cast<int>(row) * 16 + 8),
-              (testing::Pixel{colour.red, colour.green, colour.blue}));
-  }
-  // A selected row is framed by dots, not highlighted.
-  Click(300, "line.csv");
-  const int top = 3 * 16;
-  EXPECT_EQ(PixelAt(Item(300), 300, top + 8), (testing::Pixel{225, 255, 193}));
-  int dots = 0;
-  for (int x = 0; x < 380; ++x) {
-    if (!(PixelAt(Item(300), x, top) == testing::Pixel{225, 255, 193})) ++dots;
-  }
-  EXPECT_GT(dots, 380 / 4);
 }
 
 TEST_F(MainWindowTest, SelectingAFolderEntersItAndItsParentEntryGoesBack) {
