@@ -10,6 +10,7 @@
 #include "platform/user_interface.h"
 #include "shell/processing_run.h"
 #include "win32/application_icon.h"
+#include "win32/common_controls.h"
 #include "win32/configure_dialog.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
@@ -107,7 +108,7 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::Open() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  LoadProgressBarClass();  // a run without its bar still runs
+  LoadCommonControls();  // a run without its bar still runs, a list without its tips still lists
   const std::wstring className = DisplayText(kMainWindowClass);
   if (!RegisterMainWindowClass(instance, className)) {
     Ui().ShowMessage(kWindowFailureCaption, kWindowRegistrationFailed, MessageIcon::kWarning);

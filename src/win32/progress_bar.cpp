@@ -15,21 +15,7 @@ namespace {
 constexpr int kBarX = 5, kBarY = 5, kBarWidth = 620, kBarHeight = 22;
 constexpr int kBarRange = 100;
 
-using InitCommonControlsFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-
 }  // namespace
-
-bool LoadProgressBarClass() {
-  static const bool loaded = [] {
-    HMODULE library = LoadLibraryW(L"comctl32.dll");
-    if (library == nullptr) return false;
-    auto init = reinterpret_cast<InitCommonControlsFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
-    return init != nullptr && init(&controls) != FALSE;
-  }();
-  return loaded;
-}
 
 ProgressBarSink::ProgressBarSink(WindowHandle window)
     : bar_(CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, kBarX,
