@@ -14,6 +14,7 @@
 #include "win32/configure_dialog.h"
 #include "win32/control_text.h"
 #include "win32/display_text.h"
+#include "win32/elided_row_delegate.h"
 #include "win32/info_dialogs.h"
 #include "win32/input_drop.h"
 #include "win32/modal_dialog.h"
@@ -44,8 +45,10 @@ constexpr UINT_PTR kRunResultTimer = kFolderLabel;
 
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kListStyle =
-    LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+// Both lists draw their rows themselves (elided_row_delegate.h), from the texts they hold.
+constexpr DWORD kListStyle = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL |
+                             LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER |
+                             WS_TABSTOP;
 
 LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
@@ -71,15 +74,29 @@ bool RegisterMainWindowClass(HINSTANCE instance, const std::wstring& name) {
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// The font of the window's controls.
+HGDIOBJ ControlFont() {
+  return GetStockObject(DEFAULT_GUI_FONT);
+}
+
+// The height of a train row: the controls' font's, as a list box that draws its own rows has.
+UINT TrainRowHeight() {
+  HDC screen = GetDC(nullptr);
+  const HGDIOBJ font = SelectObject(screen, ControlFont());
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, font);
+  ReleaseDC(nullptr, screen);
+  return static_cast<UINT>(metrics.tmHeight);
+}
+
 HWND MakeChild(HWND parent, const wchar_t* windowClass, DWORD style, const Place& place, int id) {
   HWND child = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, place.x, place.y,
                                place.width, place.height, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
-  if (child != nullptr) {
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
-  }
+  if (child != nullptr)
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
   return child;
 }
 
@@ -138,14 +155,26 @@ std::intptr_t MainWindow::HandleMessage(WindowHandle window, unsigned message,
       return 0;
     case WM_MEASUREITEM: {
       auto* row = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
-      if (row->CtlID != kRouteList) break;
-      row->itemHeight = kRouteRowHeight;
+      if (row->CtlID == kRouteList) {
+        row->itemHeight = kRouteRowHeight;
+      } else if (row->CtlID == kTrainList) {
+        row->itemHeight = TrainRowHeight();
+      } else {
+        break;
+      }
       return TRUE;
     }
-    case WM_DRAWITEM:
-      if (reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->CtlID != kRouteList) break;
-      DrawRouteRow(lparam, routeRows_);
+    case WM_DRAWITEM: {
+      const UINT list = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->CtlID;
+      if (list == kRouteList) {
+        DrawRouteRow(lparam, routeRows_);
+      } else if (list == kTrainList) {
+        DrawElidedRow(lparam, trainRows_);
+      } else {
+        break;
+      }
       return TRUE;
+    }
     case DM_GETDEFID:  // the keyboard's Enter presses "Select"
       return MAKELONG(kSelectButton.id, DC_HASDEFID);
     case WM_COMMAND:
@@ -171,11 +200,14 @@ std::intptr_t MainWindow::HandleMessage(WindowHandle window, unsigned message,
 void MainWindow::CreateControls() {
   label_ = MakeChild(window_, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, kFolderLabelPlace,
                      kFolderLabel);
-  routes_ = MakeChild(window_, L"LISTBOX", kListStyle | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-                      kRouteListPlace, kRouteList);
+  routes_ = MakeChild(window_, L"LISTBOX", kListStyle, kRouteListPlace, kRouteList);
   trains_ = MakeChild(window_, L"LISTBOX", kListStyle, kTrainListPlace, kTrainList);
   if (routes_ == nullptr || trains_ == nullptr) ErrorMessage(kListCreationFailed);
-  if (routes_ != nullptr) routeInput_.Attach(routes_);
+  if (routes_ != nullptr) {
+    routeInput_.Attach(routes_);
+    routeTip_.Attach(routes_);
+  }
+  if (trains_ != nullptr) trainTip_.Attach(trains_);
   select_ = MakeChild(window_, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED, kSelectPlace,
                       kSelectButton.id);
   SetTitle(select_, kSelectButton.text);

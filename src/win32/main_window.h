@@ -8,6 +8,7 @@
 #include "shell/main_window_state.h"
 #include "win32/list_rows.h"
 #include "win32/route_list_widget.h"
+#include "win32/row_tool_tip.h"
 #include "win32/window_handle.h"
 
 namespace korvex {
@@ -21,8 +22,9 @@ void OpenWithItsProgram(const std::string& path);
 // Korvex's one window, of the registered class kMainWindowClass: the folder label, the route list
 // with folder navigation and its rows in the colours of their kinds, the train list, "Select",
 // which opens the starting options and runs the choice made there, and the menu. Its controls
-// pass their events to a MainWindowState and show what it decides. After a run the label shows
-// where its output went, until the user's next action or for kRunResultMilliseconds.
+// pass their events to a MainWindowState and show what it decides. A name too long for its list
+// is shortened in the middle, its whole text in a tool tip. After a run the label shows where its
+// output went, until the user's next action or for kRunResultMilliseconds.
 class MainWindow {
  public:
   // launcher starts the simulator for "Start BVE"; openChart opens the chart of "Tech chart" when
@@ -72,7 +74,9 @@ class MainWindow {
   WindowHandle label_ = nullptr;
   WindowHandle routes_ = nullptr;
   RouteListWidget routeInput_;
+  RowToolTip routeTip_;
   WindowHandle trains_ = nullptr;
+  RowToolTip trainTip_;
   WindowHandle select_ = nullptr;
   ListRows routeRows_;
   ListRows trainRows_;

@@ -5,15 +5,9 @@
 #include <windows.h>
 
 #include "shell/route_list.h"
-#include "win32/display_text.h"
+#include "win32/elided_row_delegate.h"
 
 namespace korvex {
-
-namespace {
-
-constexpr int kTextIndent = 2;
-
-}  // namespace
 
 void DrawRouteRow(std::intptr_t request, const ListRows& rows) {
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(request);
@@ -21,22 +15,12 @@ void DrawRouteRow(std::intptr_t request, const ListRows& rows) {
   if ((item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)) == 0) return;
   const std::string* entry = rows.Entry(item.itemID);
   const RowColour colour = entry == nullptr ? RowColour{} : RouteRowColour(*entry);
-  const std::wstring text = DisplayText(rows.rows[item.itemID]);
-  HDC dc = item.hDC;
-  RECT row = item.rcItem;
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  const COLORREF background = SetBkColor(dc, RGB(colour.red, colour.green, colour.blue));
-  const COLORREF foreground = SetTextColor(dc, RGB(0, 0, 0));  // every row colour is light
-  ExtTextOutW(dc, row.left + kTextIndent, (row.top + row.bottom - metrics.tmHeight) / 2,
-              ETO_OPAQUE | ETO_CLIPPED, &row, text.c_str(), static_cast<UINT>(text.size()),
-              nullptr);
-  SetTextColor(dc, foreground);
-  SetBkColor(dc, background);
+  DrawRowText(request, rows.rows[item.itemID], RGB(colour.red, colour.green, colour.blue),
+              RGB(0, 0, 0));  // every row colour is light
   if (static_cast<std::intptr_t>(item.itemID) == rows.selected) {
-    DrawFocusRect(dc, &row);
+    DrawFocusRect(item.hDC, &item.rcItem);
   } else if ((item.itemState & ODS_FOCUS) != 0) {
-    FrameRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+    FrameRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_HIGHLIGHT));
   }
 }
 
