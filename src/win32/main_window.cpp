@@ -100,6 +100,14 @@ HWND MakeChild(HWND parent, const wchar_t* windowClass, DWORD style, const Place
   return child;
 }
 
+// Windows hides focus rectangles until the keyboard is used, and again after the mouse is: the
+// window shows them always, so that "Select" shows when it has the focus.
+void ShowFocusRectangles(HWND window) {
+  if ((SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0) {
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  }
+}
+
 // The entry a list box has selected. A selected notice is no entry: the list box's selection
 // goes, as a notice cannot be selected.
 const std::string* SelectedEntry(HWND list, const ListRows& rows) {
@@ -175,6 +183,11 @@ std::intptr_t MainWindow::HandleMessage(WindowHandle window, unsigned message,
       }
       return TRUE;
     }
+    case WM_CHANGEUISTATE: {  // what hides focus rectangles is undone at once
+      const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
+      ShowFocusRectangles(window);
+      return result;
+    }
     case DM_GETDEFID:  // the keyboard's Enter presses "Select"
       return MAKELONG(kSelectButton.id, DC_HASDEFID);
     case WM_COMMAND:
@@ -211,6 +224,7 @@ void MainWindow::CreateControls() {
   select_ = MakeChild(window_, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED, kSelectPlace,
                       kSelectButton.id);
   SetTitle(select_, kSelectButton.text);
+  ShowFocusRectangles(window_);
   SetMenuTexts();
   Show(state_.Open());
 }

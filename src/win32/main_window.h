@@ -23,8 +23,9 @@ void OpenWithItsProgram(const std::string& path);
 // with folder navigation and its rows in the colours of their kinds, the train list, "Select",
 // which opens the starting options and runs the choice made there, and the menu. Its controls
 // pass their events to a MainWindowState and show what it decides. A name too long for its list
-// is shortened in the middle, its whole text in a tool tip. After a run the label shows where its
-// output went, until the user's next action or for kRunResultMilliseconds.
+// is shortened in the middle, its whole text in a tool tip. Focus rectangles always show, also
+// before the keyboard is used. After a run the label shows where its output went, until the
+// user's next action or for kRunResultMilliseconds.
 class MainWindow {
  public:
   // launcher starts the simulator for "Start BVE"; openChart opens the chart of "Tech chart" when

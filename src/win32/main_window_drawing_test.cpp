@@ -1,4 +1,5 @@
-// What the main window draws: its rows in their colours, long names shortened with their tips.
+// What the main window draws: its rows in their colours, long names shortened with their tips,
+// and the focus.
 #include "win32/main_window.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -131,6 +132,43 @@ TEST_F(MainWindowTest, LongNamesAreShortenedWithTheWholeNameAsToolTip) {
     SendMessageW(list, WM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(ToolTipOf(list)));
   }
+}
+
+TEST_F(MainWindowTest, SelectShowsItsFocusAlsoAfterTheMouseWasUsed) {
+  Click(300, "line.csv");
+  Click(301, "Sprinter");
+  HWND select = Item(302);
+  ASSERT_TRUE(IsWindowEnabled(select));
+  EXPECT_EQ(SendMessageW(select, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+  // What Windows does once the mouse is used: focus rectangles are hidden until a key is pressed.
+  SendMessageW(window.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  EXPECT_EQ(SendMessageW(select, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+
+  // The frame: a dotted line along a row of the button above its text, there only with the focus.
+  RECT button{};
+  GetClientRect(select, &button);
+  auto upperHalf = [&] {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < button.bottom / 2; ++y) {
+      for (int x = 0; x < button.right; ++x) pixels.push_back(PixelAt(select, x, y));
+    }
+    return pixels;
+  };
+  SetFocus(Item(301));
+  const std::vector<Pixel> unfocused = upperHalf();
+  SetFocus(select);
+  ASSERT_EQ(GetFocus(), select);
+  const std::vector<Pixel> focused = upperHalf();
+  int longest = 0;
+  for (int y = 0; y < button.bottom / 2; ++y) {
+    int changed = 0;
+    for (int x = 0; x < button.right; ++x) {
+      const size_t at = static_cast<size_t>(y * button.right + x);
+      if (!(focused[at] == unfocused[at])) ++changed;
+    }
+    longest = std::max(longest, changed);
+  }
+  EXPECT_GT(longest, button.right / 4);
 }
 
 }  // namespace
