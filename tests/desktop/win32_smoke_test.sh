@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows desktop's smoke test: korvex.exe under Wine, on a virtual X server (Xvfb), in a
 # copy of the demo's working folder. The program works its own window through its test hook
-# (src/win32/smoke_test_driver.h): it reports the main window with its lists, selects the demo's
-# CSV route and its train, presses "Select", reports the starting options dialog, leaves it with
-# "Process only", reports the label that says where the route went and closes. At each report the test takes a screenshot of the screen, into
-# OUTPUT_DIR/win32-main-window.png and OUTPUT_DIR/win32-starting-options.png, and checks what
-# was reported; at the end it checks that the run wrote the output route.
+# (src/win32/smoke_test_driver.h): it reports the main window with its lists (the demo's routes
+# and one with a name too long for the list), selects the demo's CSV route and its train, presses
+# "Select", reports the starting options dialog, leaves it with "Process only", reports the label
+# that says where the route went and closes. At each report the test takes a screenshot of the
+# screen, into OUTPUT_DIR/win32-main-window.png and OUTPUT_DIR/win32-starting-options.png, and
+# checks what was reported; at the end it checks that the run wrote the output route.
 #   tests/desktop/win32_smoke_test.sh KORVEX_EXE DEMO_DIR OUTPUT_DIR
 # Exits 77 (skipped) with the reason when Xvfb, ImageMagick's import or Wine is missing.
 set -euo pipefail
@@ -33,6 +34,9 @@ cp -r "$demo" "$work/demo"
 mkdir "$work/reports"
 route_folder="$work/demo/bve/railway/route"
 rm -f "$route_folder/kvxtemp.csv"
+# A name too long for the route list, which shows it shortened in the middle.
+long_route=The_long_line_from_the_harbour_over_the_hills_and_through_the_valleys_to_the_mountains.csv
+: >"$route_folder/$long_route"
 
 # Waits, a tenth of a second at a time and two minutes at most, for a report of the program, or
 # for the program to end.
@@ -79,7 +83,7 @@ screenshot main-window.txt win32-main-window.png
 expect_line main-window.txt "class MainWindowC"
 expect_line main-window.txt "title Korvex 10.2 R2"
 for row in "route   (..)" "route demo.csv" "route demo.kvf" "route demo.rw" \
-           "route demo_stations.csv" "train DemoTrain"; do
+           "route demo_stations.csv" "route $long_route" "train DemoTrain"; do
   expect_line main-window.txt "$row"
 done
 
