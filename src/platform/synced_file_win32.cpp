@@ -1,7 +1,9 @@
 #include "platform/synced_file.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // MinGW's C++ library defines it in its first header
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <utility>
