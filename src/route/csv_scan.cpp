@@ -27,7 +27,7 @@ class CsvScan {
         out_(out, text),
         progress_(progress, static_cast<int>(text.size())) {}
 
-  const PositionLines& positionlines() const { return out_.positionlines(); }
+  PositionLines TakePositionLines() { return out_.TakePositionLines(); }
 
   void Run() {
     size_t at = 0;
@@ -160,7 +160,7 @@ PositionLines ScanCsvRoute(std::string_view text, bool commentsToLineEnd, Buffer
                            ProgressSink* progress) {
   CsvScan scan(text, commentsToLineEnd, out, progress);
   scan.Run();
-  return scan.positionlines();
+  return scan.TakePositionLines();
 }
 
 }  // namespace korvex

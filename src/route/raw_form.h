@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/buffered_file.h"
@@ -23,7 +24,8 @@ class RawForm {
   // The scan has come to offset of the text (offsets only grow): the lines written from here on
   // come from its line.
   void At(size_t offset);
-  const PositionLines& positionlines() const { return positionlines_; }
+  // The lines of the position lines written, handed over when the scan is done.
+  PositionLines TakePositionLines() { return std::move(positionlines_); }
 
   // Writes a line of command id with params (null: no fields; kNoMatch writes nothing). A track
   // position becomes the position, a section header the namespace, of the lines after it.

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
+#include <utility>
+
+#include "route/command_ids.h"
 
 namespace korvex {
 
@@ -14,7 +18,7 @@ namespace {
 // ordered, written without printf.
 class PathText {
  public:
-  PathText(const SwitchPairs& pairs, int i) : entry(i) {
+  PathText(const SwitchPairs& pairs, int i) {
     char* at = text.data();
     at = Write(at, pairs.p_startpos[i], false);
     at = Write(at, ", ");
@@ -26,14 +30,6 @@ class PathText {
   }
 
   std::string_view View() const { return {text.data(), static_cast<size_t>(length)}; }
-  // The order of qsort_stringlist: the shorter first, then plain character order.
-  bool operator<(const PathText& other) const {
-    if (length != other.length) return length < other.length;
-    return View() < other.View();
-  }
-  bool operator==(const PathText& other) const { return View() == other.View(); }
-
-  int entry;
 
  private:
   // Room for three ints and the separators.
@@ -51,6 +47,24 @@ class PathText {
   std::array<char, kRoom> text;
   int length;
 };
+
+// A number that orders entries as qsort_stringlist orders their texts, equal for equal texts.
+// A rail (-9 .. 99, as rails and rail ends are) takes two characters, so a text's length is
+// its position's length and a constant, and texts of one length compare position text first:
+// a minus sign before any digit, digits of one count in the order of their value.
+uint64_t PathOrder(const SwitchPairs& pairs, int i) {
+  const int64_t position = pairs.p_startpos[i];
+  const uint64_t magnitude = static_cast<uint64_t>(position < 0 ? -position : position);
+  uint64_t length = position < 0 ? 2 : 1;
+  for (uint64_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+  // "%02d" of a rail: a minus sign and one digit before two digits.
+  auto rail = [](int r) { return static_cast<uint64_t>(r < 0 ? -r : r + 10); };
+  static_assert(ids::kRailCount <= 100, "a rail takes two characters");
+  uint64_t order = length * 2 + (position < 0 ? 0 : 1);
+  order = order << 32 | magnitude;
+  order = order << 7 | rail(pairs.p_starttrk[i]);
+  return order << 7 | rail(pairs.p_alongtrk[i]);
+}
 
 // The entries that are not yet visited, as slots of the list ordered by start rail: the first
 // unvisited slot at or after a slot, with the visited ones skipped by shortcuts that are shortened
@@ -222,15 +236,16 @@ FoundPaths FindPaths(const SwitchPairs& pairs) {
   std::vector<bool> found(size, false);
   std::vector<int> entries;
   SearchChains(pairs, 0, 0, entries, visited, found);
-  std::vector<PathText> texts;
-  texts.reserve(entries.size());
-  for (int i : entries) texts.emplace_back(pairs, i);
-  std::sort(texts.begin(), texts.end());
+  // Each found entry with the order of its text.
+  std::vector<std::pair<uint64_t, int>> ordered;
+  ordered.reserve(entries.size());
+  for (int i : entries) ordered.emplace_back(PathOrder(pairs, i), i);
+  std::sort(ordered.begin(), ordered.end());
   FoundPaths paths;
-  for (size_t k = 0; k < texts.size(); ++k) {
-    if (k > 0 && texts[k] == texts[k - 1]) continue;
+  for (size_t k = 0; k < ordered.size(); ++k) {
+    if (k > 0 && ordered[k].first == ordered[k - 1].first) continue;
     // Equal texts are equal pairs, so the entry's own numbers are the text's.
-    const int i = texts[k].entry;
+    const int i = ordered[k].second;
     paths.fp_startpos.push_back(pairs.p_startpos[i]);
     paths.fp_starttrk.push_back(pairs.p_starttrk[i]);
     paths.fp_alongtrk.push_back(pairs.p_alongtrk[i]);

@@ -201,5 +201,38 @@ TEST(SearchPathA, FindsWhatThePlainRecursionFinds) {
   }
 }
 
+TEST(FindPaths, OrdersAsTheTextsSortedWithoutRepeats) {
+  // Positions below and above zero and of every length, so that the order of the texts is not
+  // the order of the numbers.
+  const std::vector<int> steps = {0, 0, 7, 25, -50, 975, -3000, 98000};
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    SwitchPairs pairs;
+    int position = -static_cast<int>(random() % 200000);
+    for (int k = 0, size = static_cast<int>(random() % 80); k < size; ++k) {
+      position += steps[random() % steps.size()];
+      // Mostly on the main rail and back to it, so that most pairs are found.
+      const int starts[] = {0, 0, 0, 0, 0, 0, 0, 0, 3, 3};
+      const int alongs[] = {0, 0, 0, 0, 0, 0, 0, 0, 3, 15};
+      pairs.Append(position, k == 0 ? 0 : starts[random() % 10], alongs[random() % 10]);
+    }
+    std::vector<std::string> expected;
+    std::vector<bool> visited(pairs.Size(), false);
+    std::vector<bool> found(pairs.Size(), false);
+    ReferenceSearch(pairs, 0, 0, expected, visited, found);
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+      return qsort_stringlist(a, b) < 0;
+    });
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    const FoundPaths paths = FindPaths(pairs);
+    std::vector<std::string> texts;
+    for (int k = 0; k < paths.Count(); ++k) {
+      texts.push_back(Format("%d, %02d -> %02d\r\n", paths.fp_startpos[k], paths.fp_starttrk[k],
+                             paths.fp_alongtrk[k]));
+    }
+    ASSERT_EQ(texts, expected) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace korvex
