@@ -324,7 +324,7 @@ int RunAll(bool quick, int repeats) {
     std::fprintf(stderr, "korvex_bench: no temporary folder\n");
     return 1;
   }
-  std::vector<double> sizes = {0.25, 1, 4, 16};
+  std::vector<double> sizes = {0.25, 1, 4, 16, 64};
   if (quick) sizes.resize(2);
   const Kind kinds[] = {
       {RouteKind::kCsv, "csv"}, {RouteKind::kRw, "rw"}, {RouteKind::kDirective, "kvf"}};

@@ -14,8 +14,7 @@ namespace korvex {
 
 namespace {
 
-// The text "%d, %02d -> %02d\r\n" of entry i (position, rail a, rail b), by which found pairs are
-// ordered, written without printf.
+// The text "%d, %02d -> %02d\r\n" of entry i (position, rail a, rail b), written without printf.
 class PathText {
  public:
   PathText(const SwitchPairs& pairs, int i) {
