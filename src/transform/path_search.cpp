@@ -1,51 +1,16 @@
 #include "transform/path_search.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <numeric>
-#include <string_view>
 #include <utility>
 
+#include "core/text.h"
 #include "route/command_ids.h"
 
 namespace korvex {
 
 namespace {
-
-// The text "%d, %02d -> %02d\r\n" of entry i (position, rail a, rail b), written without printf.
-class PathText {
- public:
-  PathText(const SwitchPairs& pairs, int i) {
-    char* at = text.data();
-    at = Write(at, pairs.p_startpos[i], false);
-    at = Write(at, ", ");
-    at = Write(at, pairs.p_starttrk[i], true);
-    at = Write(at, " -> ");
-    at = Write(at, pairs.p_alongtrk[i], true);
-    at = Write(at, "\r\n");
-    length = static_cast<int>(at - text.data());
-  }
-
-  std::string_view View() const { return {text.data(), static_cast<size_t>(length)}; }
-
- private:
-  // Room for three ints and the separators.
-  static constexpr int kRoom = 48;
-
-  char* Write(char* at, int value, bool twoDigits) {
-    // "%02d": a number 0..9 gets a leading zero; a minus sign counts toward the two places.
-    if (twoDigits && value >= 0 && value <= 9) *at++ = '0';
-    return std::to_chars(at, text.data() + kRoom, value).ptr;
-  }
-  static char* Write(char* at, std::string_view piece) {
-    return std::copy(piece.begin(), piece.end(), at);
-  }
-
-  std::array<char, kRoom> text;
-  int length;
-};
 
 // A number that orders entries as qsort_stringlist orders their texts, equal for equal texts.
 // A rail (-9 .. 99, as rails and rail ends are) takes two characters, so a text's length is
@@ -220,7 +185,10 @@ bool SearchPathA(const SwitchPairs& pairs, int from, int rail, std::vector<std::
                  std::vector<bool>& visited, std::vector<bool>& found) {
   std::vector<int> entries;
   const bool any = SearchChains(pairs, from, rail, entries, visited, found);
-  for (int i : entries) result.emplace_back(PathText(pairs, i).View());
+  for (int i : entries) {
+    result.push_back(Format("%d, %02d -> %02d\r\n", pairs.p_startpos[i], pairs.p_starttrk[i],
+                            pairs.p_alongtrk[i]));
+  }
   return any;
 }
 
