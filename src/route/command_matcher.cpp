@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "route/command_ids.h"
 #include "route/command_table.h"
 
 namespace korvex {
@@ -397,6 +398,9 @@ class StartTable {
             break;
         }
       }
+      // "!+," in CSV, a number between two boundaries in RW.
+      const std::string numbers = column == 0 ? "!+," : std::string{kBoundary, '+', kBoundary};
+      firstTakesNumbers_[column] = patterns[ids::kPosition] == numbers;
       for (int index = 0; index <= PatternMatch::kEndIndex; ++index) {
         // The NUL is the one read before the text; the end of data that of an empty text.
         const bool single = index != 0 && index != PatternMatch::kEndIndex;
@@ -412,6 +416,9 @@ class StartTable {
   }
 
   const Lead& LeadOfPattern(bool csv, int id) const { return leads_[csv ? 0 : 1][id]; }
+  // Whether the column's first pattern is the track position that takes a text of number
+  // characters alone whole, from the NUL before it to its end.
+  bool FirstTakesNumbers(bool csv) const { return firstTakesNumbers_[csv ? 0 : 1]; }
 
   // The patterns of the column among range that can match the text in match.
   IdSet Candidates(bool csv, PatternMatch& match, const IdSet& range) const {
@@ -433,6 +440,7 @@ class StartTable {
   std::array<PerCharacter, 2> afterSpace_;
   std::array<IdSet, 2> anyAfterSpace_;  // every pattern with a lead after white space
   std::array<std::array<Lead, kCommandCount>, 2> leads_;
+  std::array<bool, 2> firstTakesNumbers_{};
 };
 
 const StartTable& Starts() {
@@ -465,6 +473,15 @@ int GetNextCommand(BufferedFile* file, bool csv, std::string& params, int first,
 
 int MatchStatement(std::string_view statement, int start, bool csv, std::string& params, int first,
                    int last, int& end) {
+  // A track position is by far the commonest statement: number characters alone are the first
+  // pattern's whole match, captured as they stand, without the patterns being tried.
+  if (start == -1 && first <= ids::kPosition && last >= ids::kPosition && !statement.empty() &&
+      Starts().FirstTakesNumbers(csv) &&
+      std::all_of(statement.begin(), statement.end(), IsNumberChar)) {
+    params.assign(statement.substr(0, kMaxMatchParameters));
+    end = static_cast<int>(statement.size());
+    return ids::kPosition;
+  }
   params.clear();
   PatternMatch match(statement, params, start);
   const int id = FirstMatch(match, csv, first, last);

@@ -140,5 +140,28 @@ TEST(CommandMatcherTest, KeepsAtMost32767ParameterCharacters) {
   EXPECT_EQ(m.file.getchar(), ',');
 }
 
+TEST(CommandMatcherTest, AStatementMatchesAsTheSameTextInAFile) {
+  // Track positions above all, which a statement matches without trying the patterns.
+  const std::string texts[] = {"25",  "-1.5", "1.2.3", "-",   ".",
+                               "007", "12a",  "1 2",   "+25", std::string(40000, '9')};
+  for (const bool csv : {true, false}) {
+    const int last = csv ? ids::kLastLineStart : ids::kPosition;
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text.substr(0, 10) + (csv ? " csv" : " rw"));
+      BufferedFile file = BufferedFile::FromText(text);
+      file.setpos(-1, 0);
+      file.getchar();
+      std::string inFile;
+      const int fileId = GetNextCommand(&file, csv, inFile, 0, last);
+      std::string inStatement;
+      int end = -1;
+      EXPECT_EQ(MatchStatement(text, -1, csv, inStatement, 0, last, end), fileId);
+      if (fileId == kNoMatch) continue;
+      EXPECT_EQ(inStatement, inFile);
+      EXPECT_EQ(end, file.getpos());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvex
