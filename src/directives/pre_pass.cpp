@@ -1,5 +1,6 @@
 #include "directives/pre_pass.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/buffered_file.h"
 #include "core/diagnostics.h"
+#include "core/pass_progress.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "directives/condition_blocks.h"
@@ -36,8 +38,9 @@ std::string_view Text(const BufferedFile* file) {
 
 // The message for an included file that cannot be inserted: missing, or there but unreadable.
 std::string NotInserted(const char* directive, const IncludedFile& file) {
-  return Format(file.exists ? "%s command, the file cannot be read." : "%s command, file not found.",
-                directive);
+  return Format(
+      file.exists ? "%s command, the file cannot be read." : "%s command, file not found.",
+      directive);
 }
 
 // A macro body that uses a macro: what it inserts needs another pass to be expanded.
@@ -358,11 +361,35 @@ class Pass {
   bool ended_ = false;
 };
 
+// A text without "#" and "$" has nothing a pass would change.
+bool IsPlain(const BufferedFile& file) {
+  const std::string_view text = Text(&file);
+  return text.find('#') == std::string_view::npos && text.find('$') == std::string_view::npos;
+}
+
+// A pass over a plain text, which stays as it is: the progress moves as the pass's copying of
+// plain text moves it, one step at a time.
+void PassOverPlainText(const BufferedFile& file, ProgressSink* progress) {
+  log("entering loop");
+  PassProgress bar(progress, file.size());
+  for (int at = 0; at < file.size();) {
+    at = std::min(file.size(), bar.NextReport(at));
+    bar.Update(at);
+  }
+  bar.Update(file.size());
+  log("ending loop");
+}
+
 // One pass over file, which is then replaced by the pass's output. name: the text, as messages
 // name it; path: the route file as found on disk.
 PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run,
                    const std::string& name, const std::string& path) {
   log("PreProcessRoute started");
+  if (IsPlain(*file)) {
+    PassOverPlainText(*file, progress);
+    log("exiting PreProcessRoute");
+    return PassResult::kDone;
+  }
   // The route's text is copied as it stands, blank lines and leading tabs too.
   auto output = std::make_unique<BufferedFile>(PipelineBufferSizeFor(file->size()),
                                                BufferedFile::Growth::kGrowing,

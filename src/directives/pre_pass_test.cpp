@@ -15,6 +15,7 @@
 #include "directives/user_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/progress_sink.h"
 #include "platform/random.h"
 
 namespace korvex {
@@ -160,6 +161,27 @@ TEST_F(PrePassTest, InputToOutput) {
     EXPECT_EQ(passes_, c.passes) << c.in;
   }
   EXPECT_TRUE(ui.entries.empty());
+}
+
+TEST_F(PrePassTest, APlainTextStaysAsItIsWithTheProgressAndTraceOfAPass) {
+  struct Positions : ProgressSink {
+    void SetPosition(int position) override { seen.push_back(position); }
+    std::vector<int> seen;
+  };
+  std::vector<int> everyPercent;
+  for (int percent = 0; percent <= 100; ++percent) everyPercent.push_back(percent);
+  for (const std::string& text : {std::string(1234, 'x'), std::string("a,b"), std::string()}) {
+    RemoveFile(kLogFile);
+    auto file = Text(text);
+    Positions positions;
+    ASSERT_TRUE(PreProcessRoute(file, &positions, FakeMatcher));
+    EXPECT_EQ(file->text(), text);
+    if (text.size() >= 100) EXPECT_EQ(positions.seen, everyPercent);
+    EXPECT_EQ(positions.seen.empty(), text.empty());
+    EXPECT_EQ(work.Read(kLogFile),
+              "PreProcessRoute started\nentering loop\nending loop\n"
+              "exiting PreProcessRoute\n");
+  }
 }
 
 TEST_F(PrePassTest, ErrorsStopThePass) {
