@@ -56,6 +56,15 @@ std::string Repeated(const std::string& text, int count) {
   return all;
 }
 
+// A directive route file of a few hundred bytes whose repeat section writes text 16 times a
+// repetition, count repetitions, without a line end: head and tail stand around it.
+std::string RepeatedByDirectives(const std::string& head, const std::string& text, int count,
+                                 const std::string& tail) {
+  return head + "#setvalue<i,1>#repeat<>" + Repeated(text, 16) + "#if<#equal<#value<i>," +
+         std::to_string(count) +
+         ">>#breakrepeat<>#endif<>#setvalue<i,#add<#value<i>,1>>#endrepeat<>" + tail;
+}
+
 const std::string kRepeatNeverEnds =
     "Error: #repeat command, too many repetitions: a repeat section has not reached its "
     "#breakrepeat<> within the bound.";
@@ -123,6 +132,24 @@ TEST(Robustness, SlowRoutesEndWithinSeconds) {
        0,
        60},
       {"writer_positions_back.csv", "", {kRouteTooLarge}, 3, 180},
+      // A long line on which a command opens again and again, 1.6 MB of an RW route and the
+      // 3.3 MB that a repeat section writes without a line end: the route reader's work once
+      // grew with the square of the line's length.
+      {"station_opens.rw",
+       "[Railway]\n0 " + Repeated("Station(", 200000) + "\n100 @Limit(40)\n",
+       {},
+       0,
+       60},
+      {"repeated_station_commands.kvf",
+       RepeatedByDirectives("[Railway]\n0 ", "@Station(", 23000, "\n100 @Limit(40)\n"),
+       {},
+       0,
+       60},
+      {"repeated_sta_statement.kvf",
+       RepeatedByDirectives("With Track\n0, ", ".sta x;", 30000, "\n100, .Limit 40,\n"),
+       {},
+       0,
+       60},
   };
   for (const FindingCase& c : cases) RunFinding(c);
 }
