@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace korvex::bench {
@@ -15,6 +16,9 @@ struct Took {
 double ProcessorMilliseconds();
 // What work took.
 Took Measure(const std::function<void()>& work);
+// Starts program with args, its standard output into output (when given) or /dev/null; returns
+// its wall and processor time, or -1 for both when it could not run or failed.
+Took RunProgram(const std::vector<std::string>& args, std::string* output);
 // The middle value (the mean of the two middle ones for an even count); -1 for none.
 double Median(std::vector<double> values);
 

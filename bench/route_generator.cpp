@@ -1,5 +1,6 @@
 #include "bench/route_generator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr int kStationEvery = 200;
 constexpr int kFirstDeparture = 6 * 3600;  // 06:00
 constexpr int kStationInterval = 90;       // seconds between two stations
 constexpr int kStopSeconds = 30;
+// A long line's repeat section writes its piece this many times a repetition.
+constexpr int kPiecesPerRepetition = 16;
 
 // "H.MMSS" as route authors write station times.
 std::string TimeText(int seconds) {
@@ -177,6 +180,26 @@ std::string GenerateSideRailRoute(int positions) {
   for (int i = 1; i < positions - 1; ++i) text += Format("%d,\r\n", i * ids::kBlockLength);
   text += Format("%d,.railend 1,\r\n", (positions - 1) * ids::kBlockLength);
   return text;
+}
+
+std::string GenerateOpeningCommandsLine(size_t bytes) {
+  const std::string opening = "Station(";
+  std::string text = "[Railway]\r\n0 ";
+  for (size_t i = 0; i < bytes / opening.size(); ++i) text += opening;
+  return text + "\r\n100 @Limit(40)\r\n";
+}
+
+std::string GenerateRepeatedLine(RouteKind syntax, size_t bytes) {
+  const bool rw = syntax == RouteKind::kRw;
+  const std::string piece = rw ? "@Station(" : ".sta x;";
+  std::string body;
+  for (int i = 0; i < kPiecesPerRepetition; ++i) body += piece;
+  const size_t repetitions = std::max<size_t>(bytes / body.size(), 1);
+  return (rw ? "[Railway]\r\n0 " : "With Track\r\n0, ") + std::string("#setvalue<i,1>#repeat<>") +
+         body +
+         Format("#if<#equal<#value<i>,%d>>#breakrepeat<>#endif<>", static_cast<int>(repetitions)) +
+         "#setvalue<i,#add<#value<i>,1>>#endrepeat<>" +
+         (rw ? "\r\n100 @Limit(40)\r\n" : "\r\n100, .Limit 40,\r\n");
 }
 
 }  // namespace korvex::bench

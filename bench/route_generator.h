@@ -20,4 +20,13 @@ std::string GenerateRoute(RouteKind kind, size_t bytes);
 // position to the last: one long chain for the search for alternative paths.
 std::string GenerateSideRailRoute(int positions);
 
+// An RW route of about bytes characters whose one long line opens a command ("Station(") again
+// and again without closing it.
+std::string GenerateOpeningCommandsLine(size_t bytes);
+
+// A directive route file of a few hundred characters whose repeat section writes about bytes
+// characters without a line end: RW commands ("@Station(") in an RW route, or CSV statements
+// (".sta x;") that no comma ends in a CSV one.
+std::string GenerateRepeatedLine(RouteKind syntax, size_t bytes);
+
 }  // namespace korvex::bench
