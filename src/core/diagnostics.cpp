@@ -44,6 +44,10 @@ bool ErrorMessage(const std::string& message, const std::string& detail) {
   return ErrorMessage(message + "\n\n" + detail);
 }
 
+void WarningMessage(const std::string& message, const std::string& detail) {
+  Ui().ShowMessage("Warning", message + "\n\n" + detail, MessageIcon::kWarning);
+}
+
 void log(const std::string& message) {
   AppendToFile(kLogFile, message + "\n");
 }

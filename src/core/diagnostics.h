@@ -11,6 +11,10 @@ inline constexpr const char* kErrorCaption = "Error";
 bool ErrorMessage(const std::string& message);
 bool ErrorMessage(const std::string& message, const std::string& detail);
 
+// The warning box, for a fault the run goes on past: caption "Warning", "%s\n\n%s" of message
+// and detail.
+void WarningMessage(const std::string& message, const std::string& detail);
+
 // While one lives, an error message that was already shown is not shown again: a directive that
 // fails inside a repeat section would otherwise raise one box for every repetition. When the last
 // one ends, the number of messages held back is logged.

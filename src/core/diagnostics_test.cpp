@@ -24,6 +24,17 @@ TEST(DiagnosticsTest, ErrorMessageShowsMessageAndDetail) {
   EXPECT_EQ(ui.entries[1].text, "Alone.");
 }
 
+TEST(DiagnosticsTest, WarningMessageShowsAWarningBox) {
+  RecordingUserInterface ui;
+  SetUserInterface(&ui);
+  WarningMessage("The section is not closed.", "Metro/sigsys.txt");
+  SetUserInterface(nullptr);
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Warning");
+  EXPECT_EQ(ui.entries[0].text, "The section is not closed.\n\nMetro/sigsys.txt");
+  EXPECT_EQ(ui.entries[0].icon, MessageIcon::kWarning);
+}
+
 TEST(DiagnosticsTest, RepeatedErrorsAreShownOnceWhileAScopeLives) {
   testing::TempWorkFolder folder;
   RecordingUserInterface ui;

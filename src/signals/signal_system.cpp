@@ -8,7 +8,6 @@
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/user_interface.h"
 #include "signals/bitmap_swap.h"
 #include "signals/section_keywords.h"
 
@@ -64,7 +63,7 @@ void WarnUnclosedSection(int section, const std::string& path) {
       "reads as empty.",
       sscmd[section]);
   log(message + " " + path);
-  Ui().ShowMessage("Warning", message + "\n\n" + path, MessageIcon::kWarning);
+  WarningMessage(message, path);
 }
 
 }  // namespace
