@@ -65,7 +65,6 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
   log("loop finished");
   text.reset();
   if (clean != nullptr) clean(out, progress, lines);
-  if (!out) return 0;
   out->setread(false);
   if (!out->flush(kIntermediateFile)) {
     ErrorMessage("Could not write the file:", kIntermediateFile);

@@ -12,7 +12,8 @@ namespace korvex {
 // The intermediate file the route reader leaves in the working folder.
 inline constexpr const char* kIntermediateFile = "kvx.tmp";
 
-// The stage that turns the raw intermediate form into the form that is saved; it replaces fs.
+// The stage that turns the raw intermediate form into the form that is saved; it replaces fs with
+// a buffer of that form, never with none.
 using CleaningStage = void (*)(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
                                const PositionLines& lines);
 
