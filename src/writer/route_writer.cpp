@@ -200,19 +200,30 @@ void WriteRouteEnd(RunState& s) {
   WriteSignalSpeeds(s);
 }
 
+// The output route is not written: no room could be had for it, or the file not be written.
+void ReportRouteNotWritten() {
+  ErrorMessage("Could not write the file:", global.tempcsv);
+}
+
 }  // namespace
 
 bool Intermediate2Route(ProgressSink* progress) {
   log("Intermediate2Route started");
   BufferedFile input(kIntermediateFile, false);
-  if (!input.working()) return false;
+  if (!input.working()) {
+    ErrorMessage("Could not read the file:", FullPath(kIntermediateFile));
+    return false;
+  }
   // The route written is about half as long again as the intermediate text: room for that from
   // the start spares copying the output each time it would double.
   const long long expected = static_cast<long long>(input.size()) * 3 / 2;
   BufferedFile output(
       PipelineBufferSizeFor(static_cast<int>(std::min<long long>(expected, INT_MAX))),
       BufferedFile::Growth::kGrowing);
-  if (!output.working()) return false;
+  if (!output.working()) {
+    ReportRouteNotWritten();
+    return false;
+  }
   // The route's byte order mark stays first, so that the simulator reads the route's encoding.
   output.putstring(FileByteOrderMark(JoinPath(global.currentfolder, global.routefile)));
 
@@ -235,7 +246,7 @@ bool Intermediate2Route(ProgressSink* progress) {
 
   RemoveFile(global.tempcsv);
   bool written = output.flush(global.tempcsv);
-  if (!written) ErrorMessage("Could not write the file:", global.tempcsv);
+  if (!written) ReportRouteNotWritten();
   log("exiting Intermediate2Route");
   return written;
 }

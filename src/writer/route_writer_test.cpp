@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/paths.h"
 #include "writer/writer_test_fixture.h"
 
 namespace korvex {
@@ -170,10 +171,12 @@ TEST_F(RouteWriterTest, ProgressRisesOnlyWhenItsValueChanges) {
             Route({"", "with track", "0,.pitch 1,", "25,.pitch 2,", "50,", kDeveloperLine}));
 }
 
-TEST_F(RouteWriterTest, WithoutTheIntermediateFileNothingIsWritten) {
+TEST_F(RouteWriterTest, WithoutTheIntermediateFileNothingIsWrittenAndTheUserIsTold) {
   EXPECT_FALSE(Intermediate2Route(nullptr));
   EXPECT_FALSE(work.Exists(kOutputRouteName));
-  EXPECT_TRUE(ui.entries.empty());
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text, "Could not read the file:\n\n" + JoinPath(work.path(), "kvx.tmp"));
   EXPECT_EQ(work.Read("log.txt"), "Intermediate2Route started\n");
 }
 
