@@ -14,7 +14,8 @@ namespace korvex {
 //   2. the track position before it, as the route wrote it (empty before the first): for a reader
 //      to show, since the line's place among the others is what places it;
 //   3. its text verbatim, in the CSV syntax (an RW statement in its CSV form). It may hold ";" and
-//      ",", and no number is ever taken out of it.
+//      ",", and no number is ever taken out of it. A text past kMaxFieldLength is cut to it, which
+//      the route reader reports (RawForm::Finish).
 struct CarriedCommand {
   std::string ns;
   std::string position;

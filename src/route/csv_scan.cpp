@@ -27,7 +27,7 @@ class CsvScan {
         out_(out, text),
         progress_(progress, static_cast<int>(text.size())) {}
 
-  PositionLines TakePositionLines() { return out_.TakePositionLines(); }
+  PositionLines Finish() { return out_.Finish(); }
 
   void Run() {
     size_t at = 0;
@@ -160,7 +160,7 @@ PositionLines ScanCsvRoute(std::string_view text, bool commentsToLineEnd, Buffer
                            ProgressSink* progress) {
   CsvScan scan(text, commentsToLineEnd, out, progress);
   scan.Run();
-  return scan.TakePositionLines();
+  return scan.Finish();
 }
 
 }  // namespace korvex

@@ -16,7 +16,7 @@ inline constexpr int kCommandByteOffset = 32;
 inline constexpr int kMaxShortField = 221;
 inline constexpr int kLongFieldMark = 31;
 inline constexpr int kLongFieldBase = 222;
-// The longest field text; longer ones are cut to it.
+// The longest field text; longer ones are cut to it (RawForm reports the statements it cuts).
 inline constexpr size_t kMaxFieldLength = 32767;
 
 // Writes one line: the command byte, the fields made from text by WriteParameters, "\r\n".

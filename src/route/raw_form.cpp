@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "core/diagnostics.h"
 #include "core/text.h"
 #include "route/carried_command.h"
 #include "route/command_ids.h"
 #include "route/intermediate.h"
 
 namespace korvex {
+namespace {
+
+// How much of a statement that was cut the message shows, and how many such statements it lists.
+constexpr size_t kShownBeginning = 40;
+constexpr size_t kListedCutStatements = 10;
+
+}  // namespace
 
 void RawForm::At(size_t offset) {
   offset = std::min(offset, text_.size());
@@ -31,12 +39,35 @@ void RawForm::Command(int id, const std::string* params) {
 }
 
 void RawForm::Carry(std::string_view text) {
-  WriteCarried(out_, namespace_, position_, text);
+  WriteCarriedStatement(namespace_, text);
 }
 
 void RawForm::CarryNamed(std::string_view text) {
-  WriteCarried(out_, {}, position_, text);
+  WriteCarriedStatement({}, text);
   OpensNamespace(text, namespace_);
+}
+
+// The intermediate form holds a field of at most kMaxFieldLength characters, so a longer
+// statement reaches the output route cut, which its author must learn.
+void RawForm::WriteCarriedStatement(std::string_view ns, std::string_view text) {
+  WriteCarried(out_, ns, position_, text);
+  if (text.size() <= kMaxFieldLength) return;
+  cut_.push_back(Format("line %d: ", line_) + std::string(text.substr(0, kShownBeginning)) + "...");
+}
+
+PositionLines RawForm::Finish() {
+  if (!cut_.empty()) {
+    std::string detail;
+    const size_t shown = std::min(cut_.size(), kListedCutStatements);
+    for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + cut_[i];
+    if (shown < cut_.size()) {
+      detail += Format("\n... and %d more", static_cast<int>(cut_.size() - shown));
+    }
+    ErrorMessage(Format("Statement too long, cut to %d characters in the output route:",
+                        static_cast<int>(kMaxFieldLength)),
+                 detail);
+  }
+  return std::move(positionlines_);
 }
 
 bool RawForm::InTableNamespace() const {

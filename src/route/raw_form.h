@@ -24,8 +24,10 @@ class RawForm {
   // The scan has come to offset of the text (offsets only grow): the lines written from here on
   // come from its line.
   void At(size_t offset);
-  // The lines of the position lines written, handed over when the scan is done.
-  PositionLines TakePositionLines() { return std::move(positionlines_); }
+  // The scan is done: the statements cut to the longest field of the intermediate form are
+  // reported to the user in one message, by their lines and beginnings, and the lines of the
+  // position lines written are handed over.
+  PositionLines Finish();
 
   // Writes a line of command id with params (null: no fields; kNoMatch writes nothing). A track
   // position becomes the position, a section header the namespace, of the lines after it.
@@ -41,6 +43,9 @@ class RawForm {
   bool InTableNamespace() const;
 
  private:
+  // Writes a carried statement, noting where it begins when it is longer than the form holds.
+  void WriteCarriedStatement(std::string_view ns, std::string_view text);
+
   BufferedFile* out_;
   std::string namespace_;
   std::string position_;
@@ -48,6 +53,7 @@ class RawForm {
   size_t counted_ = 0;  // the line breaks before this offset are counted
   int line_ = 1;
   PositionLines positionlines_;
+  std::vector<std::string> cut_;  // "line 3: <the statement's beginning>..." for each one cut
 };
 
 }  // namespace korvex

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/settings.h"
 #include "core/text.h"
 #include "route/command_ids.h"
+#include "route/intermediate.h"
 #include "support/intermediate_lines.h"
 #include "support/state_fixture.h"
 
@@ -225,6 +227,27 @@ TEST_F(RouteReaderTest, AFailedDirectiveIsReportedAndTheRouteStillRead) {
   EXPECT_EQ(ui.entries[1].text,
             "An error occured during the preprocessing of the route. The route may not be "
             "playable.");
+}
+
+// A statement longer than a field of the intermediate form is carried cut; one message names
+// the lines of the first ten such statements and counts the others.
+TEST_F(RouteReaderTest, StatementsCutToTheLongestFieldAreReportedInOneMessage) {
+  const std::string body(kMaxFieldLength, 'z');
+  std::string route = "With Track\r\n";
+  std::string listed;
+  for (int i = 1; i <= 12; ++i) {
+    const std::string statement = Format(".Foo%d ", i) + body;
+    route += statement + ",\r\n";
+    if (i <= 10) listed += Format("line %d: ", i + 1) + statement.substr(0, 40) + "...\n";
+  }
+  const Lines lines = RawLines(kCsvRoute, route);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[1], Carried("track", "", (".Foo1 " + body).substr(0, kMaxFieldLength)));
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].caption, "Error");
+  EXPECT_EQ(ui.entries[0].text,
+            "Statement too long, cut to 32767 characters in the output route:\n\n" + listed +
+                "... and 2 more");
 }
 
 class RecordingSink : public ProgressSink {

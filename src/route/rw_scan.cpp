@@ -63,7 +63,7 @@ class RwScan {
   RwScan(std::string_view text, BufferedFile* out, ProgressSink* progress)
       : text_(text), out_(out, text), progress_(progress, static_cast<int>(text.size())) {}
 
-  PositionLines TakePositionLines() { return out_.TakePositionLines(); }
+  PositionLines Finish() { return out_.Finish(); }
 
   void Run() {
     Lines lines(text_);
@@ -225,7 +225,7 @@ class RwScan {
 PositionLines ScanRwRoute(std::string_view text, BufferedFile* out, ProgressSink* progress) {
   RwScan scan(text, out, progress);
   scan.Run();
-  return scan.TakePositionLines();
+  return scan.Finish();
 }
 
 bool HasRwSectionHeader(std::string_view text) {

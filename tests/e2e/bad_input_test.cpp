@@ -102,6 +102,21 @@ std::vector<BadInputCase> Cases() {
        {},
        {"0,.sta " + std::string(510, 'y') + ",\r\n100,.limit 40,"},
        {std::string(511, 'y')}},
+      // A statement the command table does not know is carried whole up to the longest field
+      // of the intermediate form; a longer one is cut to it, and the author is told where.
+      {"unknown statement of 40,000 characters",
+       [](const TempWorkFolder& f) {
+         Write(f, "route/carry.csv",
+               "With Track\r\n0, .Limit 10,\r\n.Foo " + std::string(40000, 'z') +
+                   ",\r\n100, .Limit 40,\r\n");
+       },
+       {"route/carry.csv"},
+       3,
+       Error("Statement too long, cut to 32767 characters in the output route:",
+             "line 3: .Foo " + std::string(35, 'z') + "..."),
+       outputs,
+       {},
+       {"0,.limit 10,.Foo " + std::string(32762, 'z') + ",\r\n100,.limit 40,"}},
       {"include of a missing file",
        [](const TempWorkFolder& f) {
          Write(f, "route/inc.csv",

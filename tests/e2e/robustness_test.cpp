@@ -68,6 +68,9 @@ std::string RepeatedByDirectives(const std::string& head, const std::string& tex
 const std::string kRepeatNeverEnds =
     "Error: #repeat command, too many repetitions: a repeat section has not reached its "
     "#breakrepeat<> within the bound.";
+// What follows it is the statement's line and its beginning.
+const std::string kStatementCut =
+    "Error: Statement too long, cut to 32767 characters in the output route:";
 const std::string kRouteTooLarge =
     "Error: #include command, the route would grow beyond 33554432 characters: files or macros "
     "may insert themselves.";
@@ -94,11 +97,12 @@ TEST(Robustness, FuzzerFindingsEndWithTheirMessages) {
        3,
        60},
       // A line of 800,000 characters where an RW command ("Limit(") begins again and again
-      // but its closing bracket never comes: each try read on to the line end.
+      // but its closing bracket never comes: each try read on to the line end. The line is one
+      // statement that no command matches, which the output holds cut.
       {"open_brackets.csv",
        "With Track\n0, " + Repeated("aLimit(x", 100000) + "\n100, .Limit 40,\n",
-       {},
-       0,
+       {kStatementCut, "line 2: " + Repeated("aLimit(x", 5) + "..."},
+       3,
        60},
       // The same in an RW line, where each "@" begins a command, and in a CSV line of
       // statements that a comma ends, each of which the table does not know.
@@ -134,11 +138,12 @@ TEST(Robustness, SlowRoutesEndWithinSeconds) {
       {"writer_positions_back.csv", "", {kRouteTooLarge}, 3, 180},
       // A long line on which a command opens again and again, 1.6 MB of an RW route and the
       // 3.3 MB that a repeat section writes without a line end: the route reader's work once
-      // grew with the square of the line's length.
+      // grew with the square of the line's length. The RW line is one statement that no command
+      // matches, which the output holds cut.
       {"station_opens.rw",
        "[Railway]\n0 " + Repeated("Station(", 200000) + "\n100 @Limit(40)\n",
-       {},
-       0,
+       {kStatementCut, "line 2: 0 " + Repeated("Station(", 4) + "Statio..."},
+       3,
        60},
       {"repeated_station_commands.kvf",
        RepeatedByDirectives("[Railway]\n0 ", "@Station(", 23000, "\n100 @Limit(40)\n"),
