@@ -10,8 +10,8 @@
 namespace korvex {
 namespace {
 
-constexpr std::array<std::string_view, ids::kLastSection> kSectionNamespaces = {
-    "route", "train", "structure", "texture", "cycle", "track"};
+constexpr std::array<std::string_view, ids::kLastSection - ids::kFirstSection + 1>
+    kSectionNamespaces = {"route", "train", "structure", "texture", "cycle", "track"};
 
 constexpr std::string_view kWith = "with";
 

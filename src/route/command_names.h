@@ -25,7 +25,7 @@ enum class NameFit {
   kOther,            // another command that begins like it (".Stop1", ".Background(0).X")
 };
 
-// How statement's name fits the name of csv command id (13..102).
+// How statement's name fits the name of csv command id (ids::kSignalLoad to kCommandCount - 1).
 NameFit FitCsvName(std::string_view statement, int id);
 
 }  // namespace korvex

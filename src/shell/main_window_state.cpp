@@ -78,7 +78,7 @@ ListRefill MainWindowState::RefillBothLists() {
 }
 
 bool MainWindowState::RouteHasInformation() const {
-  return global.routetype > 0;
+  return global.routetype != kNoRoute;
 }
 
 bool MainWindowState::Run(int choice, ProgressSink* progress) {

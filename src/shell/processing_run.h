@@ -29,9 +29,9 @@ enum class RunOutcome {
   kCompleted,  // the output was written and, for "Start BVE", the simulator started
 };
 
-// One processing run for choice 1 ("Start BVE"), 6 ("Process only") or 7 ("Tech chart"):
-// the route selected in global goes through every stage in order, and for choice 1 the simulator
-// is started on the output route by launcher (not null then).
+// One processing run for choice kChoiceStartBve, kChoiceProcessOnly or kChoiceTechChart: the
+// route selected in global goes through every stage in order, and for kChoiceStartBve the
+// simulator is started on the output route by launcher (not null then).
 RunOutcome RunProcessing(int choice, ProgressSink* progress, Launcher* launcher);
 
 }  // namespace korvex
