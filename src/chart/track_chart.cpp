@@ -41,10 +41,6 @@ struct ChartRail {
   int dikedirection = 0;
 };
 
-bool IsRailIndex(int index) {
-  return index >= 0 && index < ids::kRailCount;
-}
-
 // Station names come from the route and go into the page as text.
 void PutEscaped(BufferedFile& out, const std::string& text) {
   for (char c : text) {
@@ -127,8 +123,8 @@ class TrackChart {
     if (params.PopInt(-1, true) == ids::kPathRecord) {
       int from = params.PopInt(-1, true);
       int to = params.PopInt(-1, true);
-      if (IsRailIndex(from) && !rails_[from].switchtarget) rails_[from].onpath = false;
-      if (IsRailIndex(to)) {
+      if (ids::IsRailIndex(from) && !rails_[from].switchtarget) rails_[from].onpath = false;
+      if (ids::IsRailIndex(to)) {
         rails_[to].switchtarget = true;
         rails_[to].onpath = true;
       }
@@ -146,7 +142,7 @@ class TrackChart {
 
   void ApplyRail(int id, Stack& params) {
     int index = params.PopInt(-1, true);
-    if (!IsRailIndex(index)) return;
+    if (!ids::IsRailIndex(index)) return;
     ChartRail& rail = rails_[index];
     if (!params.IsEmpty()) rail.x = params.PopFloat(0, true);
     if (!params.IsEmpty()) rail.y = params.PopFloat(0, true);
@@ -163,13 +159,15 @@ class TrackChart {
 
   void ApplyRailType(Stack& params) {
     int index = params.PopInt(-1, true);
-    if (IsRailIndex(index) && !params.IsEmpty()) rails_[index].railtype = params.PopInt(0, true);
+    if (ids::IsRailIndex(index) && !params.IsEmpty()) {
+      rails_[index].railtype = params.PopInt(0, true);
+    }
     changed_ = true;
   }
 
   void ApplySideStructure(int id, Stack& params) {
     int index = params.PopInt(-1, true);
-    if (!IsRailIndex(index)) return;
+    if (!ids::IsRailIndex(index)) return;
     ChartRail& rail = rails_[index];
     switch (id) {
       case ids::kTrackWall:

@@ -111,6 +111,10 @@ inline constexpr int kStationLegRecord = 3;      // departure, next station, run
 
 // The rails a route can use: 0, the main rail, to 15.
 inline constexpr int kRailCount = 16;
+// Whether index names one of those rails.
+inline constexpr bool IsRailIndex(int index) {
+  return index >= 0 && index < kRailCount;
+}
 // Track positions at which a new block of the route begins are multiples of this many metres.
 inline constexpr int kBlockLength = 25;
 

@@ -93,7 +93,7 @@ void TakePathDecision(RunState& s) {
   bool canstay = false;
   while (!s.candidates.IsEmpty()) {
     int rail = s.candidates.PopInt(-1, true);
-    if (rail == s.curtrk || rail < 0 || rail >= ids::kRailCount) {
+    if (rail == s.curtrk || !ids::IsRailIndex(rail)) {
       canstay = true;
     } else {
       changes.push_back(rail);

@@ -20,10 +20,6 @@ constexpr int kRailFields = 4;
 // A train object closer than this to the path (in metres, laterally) stands on it.
 constexpr float kOnPathDistance = 1.0f;
 
-bool IsRailIndex(int i) {
-  return i >= 0 && i < ids::kRailCount;
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -54,7 +50,7 @@ int ExchangeIndex(int path, int i) {
 
 bool HandleRail(RunState& s, int id, Stack& params) {
   int i = params.PopInt(0, false);
-  if (!IsRailIndex(i)) return true;
+  if (!ids::IsRailIndex(i)) return true;
   Track& rail = s.track[i];
   // What the simulator holds after the command: an omitted value keeps the rail's own.
   float x = FieldFloat(params, 1, rail.x);
@@ -87,7 +83,7 @@ bool HandleRail(RunState& s, int id, Stack& params) {
 
 bool HandleRailType(RunState& s, Stack& params) {
   int i = params.PopInt(0, false);
-  if (!IsRailIndex(i)) return true;
+  if (!ids::IsRailIndex(i)) return true;
   Track& rail = s.track[i];
   rail.railtype = params.Peek(1, 0);
   if (OnMainPath(s)) return true;
@@ -96,7 +92,7 @@ bool HandleRailType(RunState& s, Stack& params) {
 
 bool HandleSideStructure(RunState& s, int id, Stack& params) {
   int i = params.PopInt(0, false);
-  if (!IsRailIndex(i)) return true;
+  if (!ids::IsRailIndex(i)) return true;
   Track& rail = s.track[i];
   bool existed = true;
   switch (id) {
@@ -140,7 +136,7 @@ bool HandleFreeObj(RunState& s, Stack& params) {
   int i = params.PopInt(0, true);
   int structure = params.PopInt(0, false);
   bool train = structure >= 0 && structure < kStructureIndexCount &&
-               s.trainobject[static_cast<size_t>(structure)] && IsRailIndex(i);
+               s.trainobject[static_cast<size_t>(structure)] && ids::IsRailIndex(i);
   if (!train) {
     PutBack(params, ExchangeIndex(s, i));
     return true;
