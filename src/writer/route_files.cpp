@@ -2,12 +2,13 @@
 
 #include "core/text.h"
 #include "platform/paths.h"
+#include "route/carried_command.h"
+#include "route/command_ids.h"
 
 namespace korvex {
 
 namespace {
 
-constexpr std::string_view kRouteNamespace = "route";
 // The route's own files, by their command names in lower case.
 constexpr std::string_view kRouteFileCommands[] = {"image", "loadingscreen"};
 
@@ -47,11 +48,12 @@ bool IsFullName(const std::string& text, size_t at) {
 // Where the file name of a route-file command begins in text, or npos when text is no such
 // command.
 size_t RouteFileNameAt(std::string_view ns, const std::string& text) {
+  const std::string_view route = SectionNamespace(ids::kRouteSection);
   size_t at = SkipBlanks(text, 0);
   if (ns.empty()) {
-    if (WordAt(text, at) != kRouteNamespace) return std::string::npos;
-    at = SkipBlanks(text, at + kRouteNamespace.size());
-  } else if (ns != kRouteNamespace) {
+    if (WordAt(text, at) != route) return std::string::npos;
+    at = SkipBlanks(text, at + route.size());
+  } else if (ns != route) {
     return std::string::npos;
   }
   if (at >= text.size() || text[at] != '.') return std::string::npos;
