@@ -1,11 +1,11 @@
 #include "platform/file_faults.h"
 
-#include <cstdlib>
-
 namespace korvex {
 
 namespace {
 FileFault fileFault = nullptr;
+long killAfterRenames = 0;
+long renamesSoFar = 0;
 }  // namespace
 
 void SetFileFaultForTesting(FileFault fault) {
@@ -16,13 +16,13 @@ bool InjectedFault(FileChange change, const std::string& path, const std::string
   return fileFault != nullptr && fileFault(change, path, target);
 }
 
+void SetKillAfterRenamesForTesting(long renames) {
+  killAfterRenames = renames;
+  renamesSoFar = 0;
+}
+
 bool KillDueAfterRename() {
-  static const long limit = [] {
-    const char* value = std::getenv("KORVEX_TEST_KILL_AFTER_RENAMES");
-    return value ? std::atol(value) : 0L;
-  }();
-  static long renames = 0;
-  return limit > 0 && ++renames == limit;
+  return killAfterRenames > 0 && ++renamesSoFar == killAfterRenames;
 }
 
 }  // namespace korvex

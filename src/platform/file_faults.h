@@ -19,10 +19,11 @@ void SetFileFaultForTesting(FileFault fault);
 // bodies only.
 bool InjectedFault(FileChange change, const std::string& path, const std::string& target = "");
 
-// End-to-end tests have the process killed for real right after its Nth rename, N given by the
-// environment variable KORVEX_TEST_KILL_AFTER_RENAMES, to show that a kill at that moment of a
-// bitmap exchange loses nothing. Asked by the platform's bodies after each rename that succeeded:
-// true when it was the Nth, and the body then ends the process at once, as a kill does.
+// End-to-end tests have the process killed for real right after its Nth rename from the call on
+// (0: never), to show that a kill at that moment of a bitmap exchange loses nothing; only the
+// tests' build of korvex-cli sets it. Asked by the platform's bodies after each rename that
+// succeeded: true when it was the Nth, and the body then ends the process at once, as a kill does.
+void SetKillAfterRenamesForTesting(long renames);
 bool KillDueAfterRename();
 
 }  // namespace korvex

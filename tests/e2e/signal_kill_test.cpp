@@ -1,7 +1,7 @@
 // A real kill -9 of "korvex-cli --start" while it exchanges the bitmaps of a large signal system,
 // or while the next start gives them back: the run after it leaves every bitmap byte for byte where
-// it belongs. The kill comes from korvex-cli itself right after a given number of renames
-// (KORVEX_TEST_KILL_AFTER_RENAMES), so that it falls at the same moment every time.
+// it belongs. The kill comes from the tests' build of korvex-cli itself right after a given number
+// of renames (RunKillingCli), so that it falls at the same moment every time.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "signals/restore_record.h"
 #include "support/cli_runner.h"
@@ -28,6 +29,9 @@ constexpr int kBitmaps = 2000;
 constexpr int kRenamesPerBitmap = 3;
 
 using Files = std::map<std::string, std::string>;
+
+const std::vector<std::string> kStartArgs = {
+    "--quiet", "--train", "T", "--start", "--signal-system", "Kill Lights", "route/ok.csv"};
 
 class SignalKillTest : public ::testing::Test {
  protected:
@@ -67,15 +71,10 @@ class SignalKillTest : public ::testing::Test {
     return files;
   }
 
-  CliResult Start() const {
-    return RunCli(
-        {"--quiet", "--train", "T", "--start", "--signal-system", "Kill Lights", "route/ok.csv"});
-  }
+  CliResult Start() const { return RunCli(kStartArgs); }
 
   CliResult StartKilledAfter(int renames) const {
-    std::string count = std::to_string(renames);
-    testing::ScopedEnvironment kill("KORVEX_TEST_KILL_AFTER_RENAMES", count.c_str());
-    return Start();
+    return testing::RunKillingCli(renames, kStartArgs);
   }
 
   // How many bitmaps the restore record has in each state word.
@@ -117,7 +116,12 @@ TEST_F(SignalKillTest, AKillDuringTheExchangeLosesNoBitmap) {
 }
 
 TEST_F(SignalKillTest, AKillDuringTheRestoreLosesNoBitmap) {
-  CliResult r = Start();
+  CliResult r;
+  {
+    // No variable of the environment makes the shipped korvex-cli kill itself.
+    testing::ScopedEnvironment hook("KORVEX_TEST_KILL_AFTER_RENAMES", "1");
+    r = Start();
+  }
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(RecordedStates()["exchanged"], kBitmaps);
   // The next start gives the bitmaps back first; it is killed in the middle of that.

@@ -10,6 +10,12 @@ std::string CliPath() {
   return cli ? cli : KORVEX_CLI_PATH;
 }
 
+CliResult RunKillingCli(long renames, const std::vector<std::string>& args) {
+  std::vector<std::string> killingArgs{std::to_string(renames)};
+  killingArgs.insert(killingArgs.end(), args.begin(), args.end());
+  return RunProgram(KORVEX_KILLING_CLI_PATH, killingArgs);
+}
+
 void InstallStandInSimulator(const TempWorkFolder& folder, const std::string& relative) {
   std::filesystem::path target = std::filesystem::path(folder.path()) / relative;
   std::filesystem::create_directories(target.parent_path());

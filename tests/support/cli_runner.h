@@ -17,8 +17,9 @@ struct CliResult {
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 // RunProgram for the korvex-cli of this build (KORVEX_CLI names another one).
 CliResult RunCli(const std::vector<std::string>& args);
-// The path RunCli runs.
-std::string CliPath();
+// RunProgram for the tests' build of korvex-cli that kills itself right after its renames-th
+// rename (support/killing_cli.cpp).
+CliResult RunKillingCli(long renames, const std::vector<std::string>& args);
 
 // RunCli with a bound on the program's processor time: an input that makes it loop fails its
 // test instead of hanging it.
