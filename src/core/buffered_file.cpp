@@ -35,6 +35,17 @@ void ReportZeroByte(const std::string& name, const std::string& content) {
                name);
 }
 
+// The end of the run of s that starts at at: just after the first line feed that completes a
+// CR LF (lastchar the character written before at), or the end of s.
+size_t RunEnd(std::string_view s, size_t at, char lastchar) {
+  for (size_t end = at;; ++end) {
+    end = s.find(kLineFeed, end);
+    if (end == std::string_view::npos) return s.size();
+    const char before = end > at ? s[end - 1] : lastchar;
+    if (before == kCarriageReturn) return end + 1;
+  }
+}
+
 }  // namespace
 
 BufferedFile::BufferedFile(int size, Growth growth, LineBreaks breaks)
@@ -209,11 +220,14 @@ void BufferedFile::zeroahead(int end) {
   buffer.resize(static_cast<size_t>(std::min(capacity, std::max(end, ahead))), '\0');
 }
 
-bool BufferedFile::putrun(const char* s, int count) {
-  if (count > kMaxRoom - position || !makeroom(position + count - 1)) return false;
-  zeroupto(position + count + kSpareBytes);
-  std::memcpy(buffer.data() + position, s, static_cast<size_t>(count));
-  position += count;
+bool BufferedFile::putrun(const char* s, size_t count) {
+  // Checked before count is taken as an int: a text past the maximum room never wraps around.
+  if (count > static_cast<size_t>(kMaxRoom - position)) return false;
+  const int size = static_cast<int>(count);
+  if (!makeroom(position + size - 1)) return false;
+  zeroupto(position + size + kSpareBytes);
+  std::memcpy(buffer.data() + position, s, count);
+  position += size;
   length = std::max(length, position);
   // A run ends at the first CR LF written, so only its last character can complete one.
   const char before = count > 1 ? s[count - 2] : lastchar;
@@ -224,78 +238,78 @@ bool BufferedFile::putrun(const char* s, int count) {
 
 void BufferedFile::putstring(std::string_view s) {
   if (readmode || position < 0) return;
+  size_t written;
   if (!tidy) {
-    // Nothing is dropped: the text goes in whole, or as far as a fixed buffer's room goes.
-    if (!s.empty() && !putrun(s.data(), static_cast<int>(s.size()))) {
-      for (char c : s) putchar(c);
-    }
+    // Nothing is dropped: the text goes in whole, or as far as the room goes.
+    written = s.empty() || putrun(s.data(), s.size()) ? s.size() : 0;
+  } else if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
+    putshort(s);
     return;
+  } else {
+    written = putruns(s);
   }
-  if (s.size() <= kShortText && static_cast<int>(s.size()) <= usable() - position) {
-    // A short text that fits goes in here, by putchar's rules: between line feeds no character
-    // completes a CR LF and only the first can be dropped, so the others go straight in.
-    // The state is kept in locals while the characters go in: the compiler cannot know that
-    // writing characters leaves the members alone.
-    zeroupto(position + static_cast<int>(s.size()) + kSpareBytes);
-    char* const out = buffer.data();
-    const char* const text = s.data();
-    const size_t size = s.size();
-    size_t to = static_cast<size_t>(position);
-    char last = lastchar;
-    bool afterend = afterlineend;
-    size_t at = 0;
-    while (at < size) {
-      const char c = text[at];
-      if (afterend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) {
-        ++at;
-      } else if (c == kLineFeed) {
-        out[to++] = c;
-        afterend = last == kCarriageReturn;
-        last = c;
-        ++at;
-      } else {
-        do {
-          out[to++] = text[at++];
-        } while (at < size && text[at] != kLineFeed);
-        last = text[at - 1];
-        afterend = false;
-      }
+  // The room ran out: the rest goes character by character, which keeps what still fits.
+  putchars(s.substr(written));
+}
+
+// Between line feeds no character completes a CR LF and only the first can be dropped, so the
+// others go straight in. The state is kept in locals while the characters go in: the compiler
+// cannot know that writing characters leaves the members alone.
+void BufferedFile::putshort(std::string_view s) {
+  zeroupto(position + static_cast<int>(s.size()) + kSpareBytes);
+  char* const out = buffer.data();
+  const char* const text = s.data();
+  const size_t size = s.size();
+  size_t to = static_cast<size_t>(position);
+  char last = lastchar;
+  bool afterend = afterlineend;
+  size_t at = 0;
+  while (at < size) {
+    const char c = text[at];
+    if (afterend && (c == '\t' || c == kLineFeed || c == kCarriageReturn)) {
+      ++at;
+    } else if (c == kLineFeed) {
+      out[to++] = c;
+      afterend = last == kCarriageReturn;
+      last = c;
+      ++at;
+    } else {
+      do {
+        out[to++] = text[at++];
+      } while (at < size && text[at] != kLineFeed);
+      last = text[at - 1];
+      afterend = false;
     }
-    position = static_cast<int>(to);
-    lastchar = last;
-    afterlineend = afterend;
-    length = std::max(length, position);
-    return;
   }
+  position = static_cast<int>(to);
+  lastchar = last;
+  afterlineend = afterend;
+  length = std::max(length, position);
+}
+
+size_t BufferedFile::putruns(std::string_view s) {
   size_t at = 0;
   while (at < s.size()) {
     if (afterlineend) {
       // Blank lines and line-leading tabs after a CR LF are dropped (the room for the first of
       // them is made all the same, as putchar makes it).
       const size_t kept = s.find_first_not_of("\t\n\r", at);
-      if (kept != at && !makeroom(position)) break;
-      if (kept == std::string_view::npos) return;
+      if (kept != at && !makeroom(position)) return at;
+      if (kept == std::string_view::npos) return s.size();
       at = kept;
     }
-    // The run goes up to the first line feed that completes a CR LF, or to the end.
-    size_t end = at;
-    for (;;) {
-      end = s.find(kLineFeed, end);
-      if (end == std::string_view::npos) {
-        end = s.size();
-        break;
-      }
-      const char before = end > at ? s[end - 1] : lastchar;
-      ++end;
-      if (before == kCarriageReturn) break;
-    }
-    const size_t count = end - at;
-    if (count > static_cast<size_t>(kMaxRoom) || !putrun(s.data() + at, static_cast<int>(count)))
-      break;
+    const size_t end = RunEnd(s, at, lastchar);
+    if (!putrun(s.data() + at, end - at)) return at;
     at = end;
   }
-  // The room ran out: the rest goes character by character, which keeps what still fits.
-  for (; at < s.size(); ++at) putchar(s[at]);
+  return at;
+}
+
+void BufferedFile::putchars(std::string_view s) {
+  for (char c : s) {
+    if (!hasroom()) return;
+    putchar(c);
+  }
 }
 
 void BufferedFile::putstring(const char* s) {

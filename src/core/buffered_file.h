@@ -74,8 +74,7 @@ class BufferedFile {
   // Writes c at the position, unless the buffer is full (a growing one makes room first) or, in a
   // tidy buffer, c is a tab, line feed or carriage return that follows a written CR LF.
   void putchar(char c) {
-    if (readmode || position < 0) return;
-    if (position >= usable() && !makeroom(position)) return;
+    if (readmode || position < 0 || !hasroom()) return;
     if (tidy && afterlineend && (c == '\t' || c == '\n' || c == '\r')) return;
     zeroupto(position + 1 + kSpareBytes);
     buffer[static_cast<size_t>(position++)] = c;
@@ -103,9 +102,18 @@ class BufferedFile {
   int usable() const { return capacity - kSpareBytes; }
   // Whether the room reaches the index last, after a growing buffer has doubled as needed.
   bool makeroom(int last);
-  // Writes count characters that contain no CR LF but maybe at their end; false when the room
-  // ran out on the way.
-  bool putrun(const char* s, int count);
+  // Whether there is room for a character at the position, after a growing buffer has grown.
+  bool hasroom() { return position < usable() || makeroom(position); }
+  // Writes count characters that contain no CR LF but maybe at their end; false, writing nothing,
+  // when they do not fit in the room (past kMaxRoom they never do).
+  bool putrun(const char* s, size_t count);
+  // putstring's ways of writing s in a tidy buffer. putshort: a text of at most kShortText
+  // characters that fits in the room. putruns: any text, a run up to each CR LF at a time;
+  // returns how much of s it has written or dropped, all of it unless the room ran out.
+  void putshort(std::string_view s);
+  size_t putruns(std::string_view s);
+  // Writes s by putchar's rules until a character finds no room (then none after it does).
+  void putchars(std::string_view s);
   // Makes the zeros of the room reach the index end - 1 (and some way further, so that this
   // happens once in a while), within the room.
   void zeroupto(int end) {
