@@ -42,8 +42,9 @@ bool FileIsReadable(const std::string& path);
 // Whether anything (a file, a folder, a link, even a broken one) has that exact name.
 bool PathExists(const std::string& path);
 
-// Renames a file; across two file systems it copies, syncs, renames in the target folder and
-// deletes the source. False when the file could not be moved (the source is then untouched).
+// Renames a file; across two file systems it copies, syncs, renames in the target folder, makes
+// that rename durable and only then deletes the source. False when the file could not be moved
+// (the source is then untouched).
 bool RenameFile(const std::string& from, const std::string& to);
 
 // Deletes a file (never a folder). False when nothing was deleted.

@@ -116,7 +116,8 @@ bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
 }
 
 // Moves a file to another file system: copy into the target folder, sync, rename over the target,
-// then delete the source.
+// sync the target folder, then delete the source. The target's entry is on the disk before the
+// source goes, so that a crash in between leaves the file in one place or both, never in none.
 bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   std::string fromFolder = FolderOfPath(from);
   if (access(fromFolder.empty() ? "." : fromFolder.c_str(), W_OK) != 0) return false;
@@ -132,6 +133,7 @@ bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
     unlink(temporary.c_str());
     return false;
   }
+  SyncFolder(FolderOfPath(to));
   if (unlink(from.c_str()) != 0) {
     unlink(to.c_str());
     return false;
