@@ -14,6 +14,10 @@
 
 namespace korvex {
 
+namespace {
+LockPause lockPause = nullptr;
+}  // namespace
+
 std::string DesktopWorkingFolder(const std::string& current, const std::string& datafolder) {
   if (FileIsReadable(JoinPath(current, kConfigFile))) return current;
   return JoinPath(datafolder, "korvex");
@@ -30,10 +34,18 @@ bool TakeWorkingFolder(FolderLock& lock) {
   for (int attempt = 1;; ++attempt) {
     if (lock.TryLock(kLockFile) != FolderLock::Attempt::kHeldElsewhere) return true;
     if (attempt == kLockAttempts) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMilliseconds));
+    if (lockPause) {
+      lockPause();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMilliseconds));
+    }
   }
   ErrorMessage(kAlreadyRunning);
   return false;
+}
+
+void SetLockPauseForTesting(LockPause pause) {
+  lockPause = pause;
 }
 
 bool StartUpDesktop(FolderLock& lock) {

@@ -29,6 +29,11 @@ bool EnterDesktopWorkingFolder(std::string& folder);
 // made is used without one: no restore record could be written there either.
 bool TakeWorkingFolder(FolderLock& lock);
 
+// Tests put pause in place of the wait of kLockPauseMilliseconds between two attempts at the
+// lock, so that they wait for nothing; nullptr restores the wait.
+using LockPause = void (*)();
+void SetLockPauseForTesting(LockPause pause);
+
 // What the desktop application does first, before its window opens: enters its working folder
 // (telling the user, with the folder, when it cannot, and staying in the current one then), takes
 // it for the desktop's whole life (TakeWorkingFolder; false when another Korvex holds it, which
