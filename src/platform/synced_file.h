@@ -26,8 +26,20 @@ class SyncedFile {
   bool Overwrite(size_t offset, std::string_view text);
 
  private:
+  // The open file as the system holds it. Each system's body (synced_file_posix.cpp,
+  // synced_file_win32.cpp) defines it and the three things done to it: opening the regular file
+  // at path for writing (null when it cannot), writing text from offset on and syncing it, and
+  // closing it.
   struct Handle;
-  std::unique_ptr<Handle> handle_;
+  struct HandleCloser {
+    void operator()(Handle* handle) const;
+  };
+  using OwnedHandle = std::unique_ptr<Handle, HandleCloser>;
+  static OwnedHandle OpenForWriting(const std::string& path);
+  static bool WriteAndSync(Handle& handle, size_t offset, std::string_view text);
+
+  OwnedHandle handle_;
+  std::string path_;  // the open file's, as the fault hook is told it
 };
 
 }  // namespace korvex
