@@ -4,19 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/path_conventions.h"
+
 namespace korvex {
 
 namespace {
-
-// The shortest folder that going up reaches: the root "/", or a drive root such as "c:\"; and
-// the separators a path may have between its folders.
-#ifdef _WIN32
-constexpr size_t kShortestParent = 3;
-constexpr const char* kSeparators = "\\/";
-#else
-constexpr size_t kShortestParent = 1;
-constexpr const char* kSeparators = "/";
-#endif
 
 bool IsSeparator(char c) {
   return std::strchr(kSeparators, c) != nullptr;
@@ -28,18 +20,6 @@ struct PathSegments {
   std::string root;
   std::vector<std::string> folders;
 };
-
-// Folder names as the file system compares them: on Windows without regard to ASCII letter case.
-bool SameFolder(const std::string& a, const std::string& b) {
-#ifdef _WIN32
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-#else
-  return a == b;
-#endif
-}
 
 PathSegments Segments(const std::string& path) {
   PathSegments result;
