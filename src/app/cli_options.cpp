@@ -61,7 +61,7 @@ signed char RouteTypeOf(const std::string& route) {
 // Selects the signal system called wanted in the form's list: "BVE Default" in any letter case,
 // or an installed system by its exact name.
 bool SelectSignalSystem(StartingOptionsForm& form, const std::string& wanted, std::string& reason) {
-  const bool simulators = AsciiLower(wanted) == AsciiLower(kDefaultSignalSystem);
+  const bool simulators = SameIgnoringCase(wanted, kDefaultSignalSystem);
   const std::string name = simulators ? kDefaultSignalSystem : wanted;
   auto found = std::find(form.systems.begin(), form.systems.end(), name);
   if (found == form.systems.end()) {

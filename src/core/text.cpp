@@ -20,6 +20,16 @@ std::string AsciiLower(std::string text) {
   return text;
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
 namespace {
 
 bool IsTrimmedBlank(char c) {
@@ -67,12 +77,11 @@ void CropFloat(std::string& text) {
 bool IsNumber(std::string& text) {
   Trim(text);
   if (text.empty()) return false;
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   char first = text.front();
-  if (first != '-' && first != '.' && !isDigit(first)) return false;
+  if (first != '-' && first != '.' && !IsDigit(first)) return false;
   bool point = first == '.';
   for (size_t i = 1; i < text.size(); ++i) {
-    if (isDigit(text[i])) continue;
+    if (IsDigit(text[i])) continue;
     if (text[i] != '.' || point) return false;
     point = true;
   }
@@ -112,10 +121,6 @@ void SiftParameters(const std::string& text, Stack* stack) {
 }
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Whether text begins with a plain decimal number (digits or a point, after an optional minus),
 // which std::from_chars reads as the C library does. Leading white space, a plus sign and

@@ -13,6 +13,21 @@ inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 std::string AsciiLower(std::string text);
+// Whether a and b are the same text when A to Z count as a to z.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+// Whether text begins with prefix when A to Z count as a to z.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+
+// ASCII character classes, the same in every locale: 0 to 9; A to Z and a to z; a space or a tab.
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+inline bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // Removes leading and trailing line feeds, carriage returns, tabs and spaces (0xFF is a letter
 // like any other and stays).

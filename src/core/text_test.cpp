@@ -19,6 +19,36 @@ TEST(TextTest, AsciiLowerFoldsOnlyAsciiLetters) {
   EXPECT_EQ(AsciiLower('Q'), 'q');
 }
 
+TEST(TextTest, ComparingIgnoringCaseFoldsOnlyAsciiLetters) {
+  struct Case {
+    std::string_view a, b;
+    bool same, starts;  // SameIgnoringCase(a, b), StartsWithIgnoringCase(a, b)
+  } cases[] = {
+      {"Track.FreeObj", "track.freeobj", true, true},
+      {"SIGNAL1.bmp", "signal", false, true},
+      {"sig", "signal", false, false},
+      {"\xC0", "\xE0", false, false},  // letters beyond ASCII are not folded
+      {"[", "{", false, false},        // nor what stands beside A to Z
+      {"", "", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+    EXPECT_EQ(SameIgnoringCase(c.a, c.b), c.same);
+    EXPECT_EQ(SameIgnoringCase(c.b, c.a), c.same);
+    EXPECT_EQ(StartsWithIgnoringCase(c.a, c.b), c.starts);
+  }
+}
+
+// The ends of each range count, the bytes beside them and letters beyond ASCII do not.
+TEST(TextTest, CharacterClassesAreAsciiOnly) {
+  for (char c : std::string_view("09")) EXPECT_TRUE(IsDigit(c)) << c;
+  for (char c : std::string_view("/:a\xB2")) EXPECT_FALSE(IsDigit(c)) << c;
+  for (char c : std::string_view("azAZ")) EXPECT_TRUE(IsLetter(c)) << c;
+  for (char c : std::string_view("@[`{0\xC0\xE0\xFF")) EXPECT_FALSE(IsLetter(c)) << c;
+  for (char c : std::string_view(" \t")) EXPECT_TRUE(IsBlank(c)) << c;
+  for (char c : std::string_view("\r\n\v\f\xA0")) EXPECT_FALSE(IsBlank(c)) << c;
+}
+
 TEST(TextTest, TrimKeepsInnerBlanksAnd0xFF) {
   struct Case {
     std::string text, trimmed;

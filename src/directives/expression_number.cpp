@@ -9,10 +9,6 @@
 namespace korvex {
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // The length of the run of digits at text[at].
 size_t Digits(std::string_view text, size_t at) {
   size_t end = at;

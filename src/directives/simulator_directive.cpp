@@ -18,21 +18,10 @@ constexpr DirectiveWord kDirectiveWords[] = {
     {"endif", SimulatorDirective::kEndIf},
 };
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // The directive named by word, in any letter case.
 SimulatorDirective DirectiveNamed(std::string_view word) {
   for (const DirectiveWord& known : kDirectiveWords) {
-    if (word.size() == known.word.size() &&
-        std::equal(word.begin(), word.end(), known.word.begin(),
-                   [](char a, char b) { return AsciiLower(a) == b; })) {
-      return known.directive;
-    }
+    if (SameIgnoringCase(word, known.word)) return known.directive;
   }
   return SimulatorDirective::kNone;
 }

@@ -13,16 +13,13 @@ namespace {
 constexpr std::string_view kUnitOfLength = "unitoflength";
 
 bool IsWordCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  return IsLetter(c) || IsDigit(c);
 }
 
 // Whether the command word stands at text[at], not inside a longer word.
 bool CommandWordAt(std::string_view text, size_t at) {
   if (at > 0 && IsWordCharacter(text[at - 1])) return false;
-  if (text.size() - at < kUnitOfLength.size()) return false;
-  for (size_t i = 0; i < kUnitOfLength.size(); ++i) {
-    if (AsciiLower(text[at + i]) != kUnitOfLength[i]) return false;
-  }
+  if (!StartsWithIgnoringCase(text.substr(at), kUnitOfLength)) return false;
   const size_t end = at + kUnitOfLength.size();
   return end == text.size() || !IsWordCharacter(text[end]);
 }
@@ -30,7 +27,7 @@ bool CommandWordAt(std::string_view text, size_t at) {
 // The factors given by the arguments after the command word: up to the end of the expression
 // or a closing parenthesis, ";" between them.
 UnitOfLength ReadFactors(std::string_view text, size_t at) {
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  while (at < text.size() && IsBlank(text[at])) ++at;
   if (at < text.size() && (text[at] == '(' || text[at] == '=')) ++at;
   const size_t end = std::min(text.find_first_of("),\r\n", at), text.size());
   const std::string_view arguments = text.substr(at, end - at);

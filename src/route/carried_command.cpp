@@ -45,7 +45,7 @@ int NamespaceSection(std::string_view ns) {
 bool OpensNamespace(std::string_view text, std::string& ns) {
   text = Trimmed(text);
   if (text.size() <= kWith.size() || !IsBlank(text[kWith.size()])) return false;
-  if (AsciiLower(std::string(text.substr(0, kWith.size()))) != kWith) return false;
+  if (!StartsWithIgnoringCase(text, kWith)) return false;
   // The namespace is the header's first argument: "With Track ; a note" opens Track.
   const std::string_view argument = text.substr(kWith.size());
   ns = AsciiLower(std::string(Trimmed(argument.substr(0, argument.find(';')))));

@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::string_view kLoad = ".load";
 
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
-
 // The name a CSV pattern matches, and whether a text follows its index (an object or texture
 // file, which the simulator also takes after a ".Load").
 struct PatternName {
@@ -97,11 +85,11 @@ CommandName NameOf(std::string_view statement) {
 NameFit FitCsvName(std::string_view statement, int id) {
   const PatternName& pattern = PatternNames()[static_cast<size_t>(id)];
   const CommandName name = NameOf(statement);
-  if (!SameWord(name.word, pattern.word) || name.indexed != pattern.indexed) {
+  if (!SameIgnoringCase(name.word, pattern.word) || name.indexed != pattern.indexed) {
     return NameFit::kOther;
   }
-  if (SameWord(name.suffix, pattern.suffix)) return NameFit::kFits;
-  if (pattern.loads && SameWord(name.suffix, kLoad)) return NameFit::kFitsWithoutLoad;
+  if (SameIgnoringCase(name.suffix, pattern.suffix)) return NameFit::kFits;
+  if (pattern.loads && SameIgnoringCase(name.suffix, kLoad)) return NameFit::kFitsWithoutLoad;
   return NameFit::kOther;
 }
 

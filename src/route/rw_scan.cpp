@@ -17,7 +17,7 @@ namespace {
 
 // A piece that begins like a number stands where a track position does.
 bool BeginsLikeNumber(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+  return IsDigit(c) || c == '-' || c == '+' || c == '.';
 }
 
 bool IsHeader(std::string_view line) {

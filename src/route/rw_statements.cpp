@@ -13,7 +13,7 @@ constexpr std::string_view kStation = "station";
 constexpr long kStationSeparators = 5;
 
 bool IsStation(std::string_view name) {
-  return name.size() == kStation.size() && AsciiLower(std::string(name)) == kStation;
+  return SameIgnoringCase(name, kStation);
 }
 
 // text with every "," as ";": the RW separator of arguments is CSV's ";".

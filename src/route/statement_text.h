@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "core/text.h"
+
 namespace korvex {
 
-// The characters that part the words and lines of a route's statements.
-inline bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+// The characters that part the words (IsBlank) and lines of a route's statements.
 inline bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }

@@ -13,7 +13,7 @@ bool EndsWithExtension(const std::string& name, const char* extension, size_t mi
   std::string ext(extension);
   if (name.size() < minimum || name.size() < ext.size()) return false;
   size_t at = name.size() - ext.size();
-  return name[at] == '.' && AsciiLower(name.substr(at + 1)) == ext.substr(1);
+  return name[at] == '.' && SameIgnoringCase(name.substr(at + 1), ext.substr(1));
 }
 
 bool IsRouteFileName(const std::string& name) {

@@ -75,7 +75,7 @@ void TakeOverSignalSystemName(const StartingOptionsForm& form) {
 }
 
 bool IsDefaultSystem(const std::string& name) {
-  return AsciiLower(name) == AsciiLower(std::string(kDefaultSignalSystem));
+  return SameIgnoringCase(name, kDefaultSignalSystem);
 }
 
 }  // namespace

@@ -38,10 +38,6 @@ constexpr const char* kStranded =
     "\"tempswap.bmp\" in the working folder, and \"sigswap.kvx\" records it, so that the next "
     "start puts it back:";
 
-bool StartsWithIgnoringCase(const std::string& name, const std::string& prefix) {
-  return name.size() >= prefix.size() && AsciiLower(name.substr(0, prefix.size())) == prefix;
-}
-
 // A "signal..." or "relay..." file of a system folder whose simulator folder has a file of the
 // same name; twin becomes that file's name, in the simulator's own spelling. Names that a record
 // could not hold are never exchanged.

@@ -20,10 +20,6 @@ constexpr int kRailFields = 4;
 // A train object closer than this to the path (in metres, laterally) stands on it.
 constexpr float kOnPathDistance = 1.0f;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A wall or dike the simulator accepts: its side is required (the command is rejected without
 // one), an omitted or unreadable structure is 0.
 void RecordSideStructure(const Stack& params, int& direction, int& structure) {

@@ -12,22 +12,15 @@ namespace {
 // The route's own files, by their command names in lower case.
 constexpr std::string_view kRouteFileCommands[] = {"image", "loadingscreen"};
 
-bool IsBlankChar(char c) {
-  return c == ' ' || c == '\t';
-}
-
 size_t SkipBlanks(const std::string& text, size_t at) {
-  while (at < text.size() && IsBlankChar(text[at])) ++at;
+  while (at < text.size() && IsBlank(text[at])) ++at;
   return at;
 }
 
 // The word of letters at at, in lower case.
 std::string WordAt(const std::string& text, size_t at) {
   std::string word;
-  while (at < text.size() && ((text[at] >= 'a' && text[at] <= 'z') ||
-                              (text[at] >= 'A' && text[at] <= 'Z'))) {
-    word += AsciiLower(text[at++]);
-  }
+  while (at < text.size() && IsLetter(text[at])) word += AsciiLower(text[at++]);
   return word;
 }
 
