@@ -174,18 +174,12 @@ double TextToDouble(std::string_view text) {
   return std::strtod(std::string(text).c_str(), nullptr);
 }
 
-namespace {
-
-// The leading decimal number of text, after leading white space: a sign, digits with a point, an
-// exponent with digits. Empty when there are no digits.
-std::string_view DecimalPart(std::string_view text) {
+size_t DecimalLength(std::string_view text) {
   auto digitsFrom = [&text](size_t at) {
     while (at < text.size() && IsDigit(text[at])) ++at;
     return at;
   };
-  size_t begin = 0;
-  while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  size_t end = begin;
+  size_t end = 0;
   if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
   const size_t whole = end;
   end = digitsFrom(end);
@@ -195,13 +189,22 @@ std::string_view DecimalPart(std::string_view text) {
     end = digitsFrom(fraction);
     digits = digits || end > fraction;
   }
-  if (!digits) return {};
+  if (!digits) return 0;
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     size_t exponent = end + 1;
     if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
     if (digitsFrom(exponent) > exponent) end = digitsFrom(exponent);
   }
-  return text.substr(begin, end - begin);
+  return end;
+}
+
+namespace {
+
+// The leading decimal number of text, after leading white space.
+std::string_view DecimalPart(std::string_view text) {
+  size_t begin = 0;
+  while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  return text.substr(begin, DecimalLength(text.substr(begin)));
 }
 
 }  // namespace
@@ -236,6 +239,14 @@ std::string FormatFloat(double value) {
   const std::to_chars_result written =
       std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 6);
   if (written.ec != std::errc()) return Format("%f", value);
+  return std::string(text, written.ptr);
+}
+
+std::string ShortestDecimal(double value) {
+  if (!std::isfinite(value)) return Format("%f", value);
+  char text[400];  // the longest is the smallest denormal's, 324 decimals
+  const std::to_chars_result written =
+      std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
   return std::string(text, written.ptr);
 }
 

@@ -38,6 +38,10 @@ std::string_view Trimmed(std::string_view text);
 void CropFloat(std::string& text);
 // Trims text in place, then tests for a plain decimal number (25, 2.5, -25, .5, 25.).
 bool IsNumber(std::string& text);
+// The length of the decimal number that text begins with: a sign, digits with a point (the
+// digits on one side of it may be missing), and an exponent when digits follow its "e" (-2.5,
+// .5e3, 5.); 0 when there are no digits.
+size_t DecimalLength(std::string_view text);
 // Searches file forward for pattern (given in lower case) without regard to letter case; true
 // with the file positioned after the match.
 bool StringExists(const std::string& pattern, BufferedFile* file);
@@ -63,5 +67,8 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 // The texts Format("%d", value) and Format("%f", value) give, without going through printf.
 std::string FormatInt(int value);
 std::string FormatFloat(double value);
+// value in fixed notation with the fewest decimals that read back as value exactly (12.5, 3,
+// 7.1274999999999995); infinity and NaN as Format("%f", value) writes them.
+std::string ShortestDecimal(double value);
 
 }  // namespace korvex

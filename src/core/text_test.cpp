@@ -117,6 +117,33 @@ TEST(TextTest, StringExists) {
   }
 }
 
+TEST(TextTest, DecimalLengthIsTheLeadingDecimalNumber) {
+  struct Case {
+    std::string_view text;
+    size_t length;
+  } cases[] = {
+      {"25", 2},  {"-2.5;x", 4}, {"+.5", 3}, {"5.", 2}, {"1.5e3m", 5}, {"1E-3", 4}, {"2e", 1},
+      {"2e+", 1}, {"0x1A", 1},   {".", 0},   {"-", 0},  {" 5", 0},     {"+-1", 0},  {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecimalLength(c.text), c.length) << c.text;
+}
+
+TEST(TextTest, ShortestDecimalReadsBackExactly) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {12.5, "12.5"},
+      {3.0, "3"},
+      {-0.25, "-0.25"},
+      {6.8275 + 0.3, "7.1274999999999995"},
+      {1e21, "1000000000000000000000"},
+      {0.0001, "0.0001"},
+      {HUGE_VAL, "inf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShortestDecimal(c.value), c.text);
+}
+
 TEST(TextTest, SiftParametersGivesPiecesInTextOrder) {
   struct Case {
     std::string text;

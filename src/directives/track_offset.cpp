@@ -1,7 +1,6 @@
 #include "directives/track_offset.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 #include "core/text.h"
@@ -43,12 +42,6 @@ UnitOfLength ReadFactors(std::string_view text, size_t at) {
   }
 }
 
-std::string ShortestText(double value) {
-  char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return std::string(text, result.ptr);
-}
-
 }  // namespace
 
 std::optional<UnitOfLength> FindUnitOfLength(std::string_view text) {
@@ -83,7 +76,7 @@ std::optional<std::string> ShiftedTrackPosition(std::string_view expression, dou
   const size_t numberStart = lastStart + static_cast<size_t>(number.data() - last.data());
   const double shifted = *ExpressionNumber(number) + offset / units.last;
   std::string result(expression.substr(0, numberStart));
-  result += ShortestText(shifted);
+  result += ShortestDecimal(shifted);
   result += expression.substr(numberStart + number.size());
   return result;
 }

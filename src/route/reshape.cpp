@@ -55,10 +55,11 @@ void ReshapeHeight(std::string& params) {
   Stack pieces;
   SiftParameters(params, &pieces);
   const double height = TextToDouble(Trimmed(PopText(pieces))) + kRwHeightOffset;
-  for (int decimals = 0; decimals <= kMaxHeightDecimals; ++decimals) {
-    params = Format("%.*f", decimals, height);
-    if (TextToDouble(params) == height) return;
-  }
+  params = ShortestDecimal(height);
+  const size_t point = params.find('.');
+  const size_t decimals = point == std::string::npos ? 0 : params.size() - point - 1;
+  if (decimals <= static_cast<size_t>(kMaxHeightDecimals)) return;
+  params = Format("%.*f", kMaxHeightDecimals, height);
   CropFloat(params);
 }
 
