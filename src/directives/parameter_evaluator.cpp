@@ -191,10 +191,9 @@ class Evaluation {
     int64_t h = TextToInt(Parameter());
     int64_t m = TextToInt(Parameter());
     int64_t s = TextToInt(Parameter());
-    int64_t day = (h * 3600 + m * 60 + s) % kSecondsPerDay;
-    if (day < 0) day += kSecondsPerDay;
-    return Format("%d.%02d%02d", static_cast<int>(day / 3600), static_cast<int>(day / 60 % 60),
-                  static_cast<int>(day % 60));
+    std::string text;
+    Sec2BVETime(text, static_cast<int>((h * 3600 + m * 60 + s) % kSecondsPerDay));
+    return text;
   }
 
   std::string& out_;
