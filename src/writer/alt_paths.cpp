@@ -124,7 +124,7 @@ void TakePathDecision(RunState& s) {
 }
 
 void SplitPositionStep(RunState& s) {
-  if (s.curtrk == 0 && s.prevtrk == 0) return;
+  if (OnMainPath(s)) return;
   if (static_cast<long long>(s.pos) - s.prevpos <= ids::kBlockLength) return;
   s.pendingpos = s.pos;
   if (s.curtrk != 0) {

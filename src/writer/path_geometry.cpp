@@ -169,7 +169,7 @@ void GetTurn(BufferedFile* file, int pos, float& turn, int railA, float xA, int 
 }
 
 void WriteBlockGeometry(RunState& s) {
-  if (s.curtrk != 0 || s.prevtrk != 0) {
+  if (!OnMainPath(s)) {
     GetTurn(s.input, s.pos, s.turn, s.prevtrk, s.track[s.prevtrk].x, s.curtrk, s.track[s.curtrk].x);
     GetTrk(s.input, s.track[s.curtrk], s.curtrk, true, false);
     // The group's first railtype command for rail 0 gives the main rail's type.

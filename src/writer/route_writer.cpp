@@ -169,8 +169,7 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
   bool position = id == ids::kPosition;
   // A block the route has stepped back to is not completed: in the simulator's order of
   // positions its rails would stand before those the route has laid since.
-  if (position && IsBlockBoundary(s.prevpos) && (s.curtrk != 0 || s.prevtrk != 0) &&
-      s.prevpos >= s.reached) {
+  if (position && IsBlockBoundary(s.prevpos) && !OnMainPath(s) && s.prevpos >= s.reached) {
     CompleteBlock(s);
   }
   if (position && IsBlockBoundary(s.pos)) {
@@ -185,7 +184,7 @@ void ConvertLine(RunState& s, int id, const std::string& line) {
   // belongs to it.
   if (position && !s.candidates.IsEmpty() && s.pendingpos == -1) TakePathDecision(s);
   if (position && IsBlockBoundary(s.pos)) WriteBlockGeometry(s);
-  if (s.curtrk == 0 && s.prevtrk == 0) {
+  if (OnMainPath(s)) {
     s.turn = 0;
     s.lastturn = 0;
   }
