@@ -262,7 +262,7 @@ bool Intermediate2Tech(ProgressSink* progress) {
   RemoveFile(kChartFile);
   if (!out.flush(kChartFile)) {
     // The page's full path, so that the user learns where it should have gone.
-    ErrorMessage("Could not write the file:", FullPath(kChartFile));
+    ErrorMessage(kFileNotWritten, FullPath(kChartFile));
     return false;
   }
   return true;

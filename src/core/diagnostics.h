@@ -15,6 +15,9 @@ bool ErrorMessage(const std::string& message, const std::string& detail);
 // and detail.
 void WarningMessage(const std::string& message, const std::string& detail);
 
+// The message of an output that could not be written; its path is the detail.
+inline constexpr const char* kFileNotWritten = "Could not write the file:";
+
 // While one lives, an error message that was already shown is not shown again: a directive that
 // fails inside a repeat section would otherwise raise one box for every repetition. When the last
 // one ends, the number of messages held back is logged.

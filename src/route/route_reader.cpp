@@ -67,7 +67,7 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
   if (clean != nullptr) clean(out, progress, lines);
   out->setread(false);
   if (!out->flush(kIntermediateFile)) {
-    ErrorMessage("Could not write the file:", kIntermediateFile);
+    ErrorMessage(kFileNotWritten, kIntermediateFile);
     return 0;
   }
   log("exiting Route2Intermediate");

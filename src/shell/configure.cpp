@@ -62,7 +62,7 @@ void SaveConfigure(const ConfigureForm& form) {
 
 bool SaveSettings() {
   if (SaveConfig()) return true;
-  ErrorMessage("Could not write the file:", FullPath(kConfigFile));
+  ErrorMessage(kFileNotWritten, FullPath(kConfigFile));
   return false;
 }
 

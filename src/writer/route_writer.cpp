@@ -201,7 +201,7 @@ void WriteRouteEnd(RunState& s) {
 
 // The output route is not written: no room could be had for it, or the file not be written.
 void ReportRouteNotWritten() {
-  ErrorMessage("Could not write the file:", global.tempcsv);
+  ErrorMessage(kFileNotWritten, global.tempcsv);
 }
 
 }  // namespace
