@@ -47,7 +47,7 @@ bool FindTwin(const std::string& folder, const std::string& entry, std::string& 
   }
   if (!IsPlainName(entry) || !FileIsReadable(JoinPath(folder, entry))) return false;
   std::string path = ResolvePath(JoinPath(global.bvefolder, entry));
-  twin = path.substr(path.rfind(kPathSeparator) + 1);
+  twin = NameOfPath(path);
   return IsPlainName(twin) && FileIsReadable(path);
 }
 
