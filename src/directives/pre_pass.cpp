@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +20,10 @@
 #include "directives/included_files.h"
 #include "directives/included_positions.h"
 #include "directives/keyword_table.h"
-#include "directives/parameter_evaluator.h"
 #include "directives/plain_text.h"
+#include "directives/pre_pass_directives.h"
+#include "directives/pre_pass_run.h"
 #include "directives/simulator_directive.h"
-#include "directives/user_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -36,43 +35,18 @@ std::string_view Text(const BufferedFile* file) {
   return std::string_view(file->data(), static_cast<size_t>(file->size()));
 }
 
-// The message for an included file that cannot be inserted: missing, or there but unreadable.
-std::string NotInserted(const char* directive, const IncludedFile& file) {
-  return Format(
-      file.exists ? "%s command, the file cannot be read." : "%s command, file not found.",
-      directive);
-}
-
-// A macro body that uses a macro: what it inserts needs another pass to be expanded.
-bool UsesMacro(const std::string& body) {
-  return AsciiLower(body).find("#macro") != std::string::npos;
-}
-
-// What lives for the whole run of passes.
-struct RunState {
-  RouteCommandMatcher matcher = nullptr;
-  std::string lastinsertion;  // the file or macro that asked for the latest further pass
-  int pass = 0;
-  // The pass each file was first inserted in, and a file inserted again in a later pass (a file
-  // that includes itself, or files that include each other, are).
-  std::map<std::string, int> insertedpass;
-  std::string insertedagain;
-  IncludedFiles included;
-  int64_t includedText = 0;  // characters inserted by $Include
-  bool faulty = false;       // a fault of the simulator's directives was reported
-};
-
 enum class PassResult { kFailed, kDone, kAgain };
 
 class Pass {
  public:
   // commas: a comma ends an expression (not in an RW route). name: the text, as messages name
   // it; path: the route file as found on disk.
-  Pass(BufferedFile* in, BufferedFile* out, RunState& run, bool commas, const std::string& name,
+  Pass(BufferedFile* in, BufferedFile* out, PrePassRun& run, bool commas, const std::string& name,
        const std::string& path, ProgressSink* progress)
       : in_(in),
         out_(out),
         run_(run),
+        directives_(run),
         texts_(in, name, path, progress),
         constructs_(run.matcher),
         syntax_(commas),
@@ -91,7 +65,7 @@ class Pass {
     log("ending loop");
     if (blocks_.faulty()) run_.faulty = true;
     if (stopped_) return PassResult::kFailed;
-    return again_ ? PassResult::kAgain : PassResult::kDone;
+    return directives_.again() ? PassResult::kAgain : PassResult::kDone;
   }
 
  private:
@@ -106,7 +80,8 @@ class Pass {
     if (c == kEndOfText) {
       Leave();
     } else if (c == '#') {
-      AtDirective(GetNextKvfCommand(in_, kKvfNone, false));
+      directives_.At(GetNextKvfCommand(in_, kKvfNone, false), in_, out_);
+      if (directives_.failed()) stopped_ = true;
     } else if (c == '$') {
       AtDollar();
     } else if (positions_.shifting() && syntax_.EndsExpression(static_cast<char>(c))) {
@@ -125,115 +100,6 @@ class Pass {
   void Fault(const std::string& message, const std::string& detail) {
     ErrorMessage(message, detail);
     run_.faulty = true;
-  }
-
-  std::string Parameter() {
-    std::string value;
-    GetNextKvfParameter(in_, value, kParameterLength);
-    return value;
-  }
-
-  // Writes inserted text, unless it would grow the route past its limit.
-  void Insert(const std::string& text, const char* directive, const std::string& detail) {
-    const int limit = expansionLimits.expandedTextSize;
-    if (static_cast<int64_t>(out_->size()) + static_cast<int64_t>(text.size()) > limit) {
-      Fail(Format("%s command, the route would grow beyond %d characters: files or macros may "
-                  "insert themselves.",
-                  directive, limit),
-           detail);
-      return;
-    }
-    out_->putstring(text);
-  }
-
-  void AtDirective(int id) {
-    switch (id) {
-      case kKvfInclude:
-        Include();
-        break;
-      case kKvfNotes:
-        SkipNotes();
-        break;
-      case kKvfDefineMacro:
-        DefineMacro();
-        break;
-      case kKvfMacro:
-        InsertMacro();
-        break;
-      case kKvfNone:
-        out_->putchar('#');
-        break;
-      default:
-        // Left for the interpreter, in the table's spelling.
-        out_->putchar('#');
-        out_->putstring(command[id]);
-        break;
-    }
-  }
-
-  void Include() {
-    const IncludedFile& file = Included(Parameter());
-    again_ = true;
-    run_.lastinsertion = file.path;
-    if (!file.found) {
-      Fail(NotInserted("#include", file), file.path);
-      return;
-    }
-    const auto [first, added] = run_.insertedpass.try_emplace(file.path, run_.pass);
-    if (!added && first->second != run_.pass && run_.insertedagain.empty()) {
-      run_.insertedagain = file.path;
-    }
-    Insert(file.text, "#include", file.path);
-  }
-
-  // The file a route names, its path relative to the route's folder.
-  const IncludedFile& Included(const std::string& named) {
-    return run_.included.Get(JoinPath(global.currentfolder, RouteTextToPath(named)));
-  }
-
-  void SkipNotes() {
-    for (int c = in_->getchar(); c != kEndOfText; c = in_->getchar()) {
-      if (c == '#' && GetNextKvfCommand(in_, kKvfEndNotes, false) == kKvfEndNotes) return;
-    }
-  }
-
-  void DefineMacro() {
-    std::string name = Parameter();
-    if (name.size() > kMaxUserNameLength) {
-      Fail("#definemacro command, too long macro name.", name);
-      return;
-    }
-    UserMacro* macro = DefineUserEntry(usermacro, name);
-    if (!macro) {
-      Fail("#definemacro command, no macro with specified name and all macros already used.", name);
-      return;
-    }
-    std::string body;
-    for (int c = in_->getchar(); c != kEndOfText; c = in_->getchar()) {
-      if (body.size() == kMaxMacroBodyLength) break;  // the character read here is lost
-      if (c == '#' && GetNextKvfCommand(in_, kKvfEndMacro, false) == kKvfEndMacro) break;
-      body.push_back(static_cast<char>(c));
-    }
-    macro->body = std::move(body);
-    again_ = true;
-    run_.lastinsertion = Format("#definemacro<%s>", name.c_str());
-  }
-
-  void InsertMacro() {
-    std::string name = Parameter();
-    if (const UserMacro* macro = FindUserEntry(usermacro, name)) {
-      Insert(macro->body, "#macro", name);
-      if (UsesMacro(macro->body)) {
-        // The macros it uses are expanded in the next pass, as a file's are.
-        again_ = true;
-        run_.lastinsertion = Format("#macro<%s>", name.c_str());
-      }
-    } else if (again_) {
-      // A file or macro met earlier in this pass may define it: the next pass tries again.
-      out_->putstring(Format("#%s%s%c", command[kKvfMacro], name.c_str(), '>'));
-    } else {
-      Fail("#macro command, macro with such name doesn't exist.", name);
-    }
   }
 
   // At a "$": one of the simulator's directives that begins an expression, or a construct.
@@ -294,9 +160,10 @@ class Pass {
     // The simulator includes nothing when one of the files is missing, chosen or not.
     std::vector<const IncludedFile*> files;
     for (const IncludeChoice& choice : choices) {
-      files.push_back(&Included(choice.file));
+      files.push_back(&run_.included.Get(choice.file));
       if (!files.back()->found) {
-        Fault(NotInserted("$Include", *files.back()), files.back()->path + ", named in " + where);
+        Fault(NotInsertedMessage("$Include", *files.back()),
+              files.back()->path + ", named in " + where);
         return;
       }
     }
@@ -348,7 +215,8 @@ class Pass {
 
   BufferedFile* in_;
   BufferedFile* out_;
-  RunState& run_;
+  PrePassRun& run_;
+  PrePassDirectives directives_;
   IncludeStack texts_;
   SimulatorConstructs constructs_;
   DirectiveSyntax syntax_;
@@ -356,7 +224,6 @@ class Pass {
   size_t outStart_;  // where the output's first expression begins: after a byte order mark
   ConditionBlocks blocks_;
   std::string stops_;
-  bool again_ = false;
   bool stopped_ = false;
   bool ended_ = false;
 };
@@ -382,7 +249,7 @@ void PassOverPlainText(const BufferedFile& file, ProgressSink* progress) {
 
 // One pass over file, which is then replaced by the pass's output. name: the text, as messages
 // name it; path: the route file as found on disk.
-PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, RunState& run,
+PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, PrePassRun& run,
                    const std::string& name, const std::string& path) {
   log("PreProcessRoute started");
   if (IsPlain(*file)) {
@@ -406,8 +273,7 @@ PassResult OnePass(std::unique_ptr<BufferedFile>& file, ProgressSink* progress, 
 
 bool PreProcessRoute(std::unique_ptr<BufferedFile>& file, ProgressSink* progress,
                      RouteCommandMatcher matcher) {
-  RunState run;
-  run.matcher = matcher;
+  PrePassRun run(matcher, global.currentfolder);
   const std::string route = JoinPath(global.currentfolder, global.routefile);
   const std::string path = ResolvePath(route);
   for (int pass = 1;; ++pass) {
