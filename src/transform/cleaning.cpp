@@ -61,13 +61,13 @@ class IntermediateCleaner {
  public:
   IntermediateCleaner(BufferedFile& in, BufferedFile& out, ProgressSink* progress,
                       const PositionLines& lines)
-      : in(in), out(out), progress(progress, in.size()), lines(lines) {}
+      : in_(in), out_(out), progress_(progress, in.size()), lines_(lines) {}
 
   void FirstPass();
   void BetweenPasses();
   void SecondPass();
   void ReportWrongOrder() const;
-  bool HasFoundPaths() const { return paths.Count() > 0; }
+  bool HasFoundPaths() const { return paths_.Count() > 0; }
 
  private:
   void GatherLine(int id, const std::string& line);
@@ -79,61 +79,61 @@ class IntermediateCleaner {
   void WriteLine(const std::string& line);
   void WriteNamespace(const Namespace& ns);
 
-  BufferedFile& in;
-  BufferedFile& out;
-  PassProgress progress;
+  BufferedFile& in_;
+  BufferedFile& out_;
+  PassProgress progress_;
 
-  int previous = 0;           // the last position read
-  bool zeroposition = false;  // a position line of 0 was read
-  int lastsignal = 0;
+  int previous_ = 0;           // the last position read
+  bool zeroposition_ = false;  // a position line of 0 was read
+  int lastsignal_ = 0;
   // For each counted signal its distance from the one before (the first from position 0); from
-  // the second pass on, the distance to the next one from sigindex on.
-  std::vector<int> sigstack;
-  size_t sigindex = 0;
+  // the second pass on, the distance to the next one from sigindex_ on.
+  std::vector<int> sigstack_;
+  size_t sigindex_ = 0;
   // The recorded stations in route order, and the first one whose leg is not written yet.
-  std::vector<int> s_pos;
-  std::vector<float> s_arrive;
-  std::vector<float> s_depart;
-  size_t stationindex = 0;
+  std::vector<int> s_pos_;
+  std::vector<float> s_arrive_;
+  std::vector<float> s_depart_;
+  size_t stationindex_ = 0;
 
-  RailState rails;
-  SwitchPairs pairs;
-  FoundPaths paths;
-  int pathindex = 0;  // the next found path not yet written
+  RailState rails_;
+  SwitchPairs pairs_;
+  FoundPaths paths_;
+  int pathindex_ = 0;  // the next found path not yet written
 
   // The route's line of each position line, and how many position lines the second pass has
   // read; the positions that went back, as the message lists them.
-  const PositionLines& lines;
-  size_t positionlines = 0;
-  std::vector<std::string> wrongorder;
+  const PositionLines& lines_;
+  size_t positionlines_ = 0;
+  std::vector<std::string> wrongorder_;
 
-  Namespace current;         // set by the last section header
-  Namespace pending;         // the namespace of the next line written
-  Namespace emitted;         // the last one written
-  std::string lastposition;  // the text of the last position line
+  Namespace current_;         // set by the last section header
+  Namespace pending_;         // the namespace of the next line written
+  Namespace emitted_;         // the last one written
+  std::string lastposition_;  // the text of the last position line
 };
 
 void IntermediateCleaner::FirstPass() {
   std::string line;
-  while (in.getline(line, kLineBufferSize, true)) {
+  while (in_.getline(line, kLineBufferSize, true)) {
     GatherLine(ids::LineId(line), line);
-    progress.Update(in.getpos());
+    progress_.Update(in_.getpos());
   }
 }
 
 void IntermediateCleaner::GatherLine(int id, const std::string& line) {
   if (id == ids::kPosition) {
     const int position = LinePosition(line);
-    if (position == 0) zeroposition = true;
-    if (position == previous) return;
-    rails.SwitchEvaluation(previous, pairs);
-    previous = position;
+    if (position == 0) zeroposition_ = true;
+    if (position == previous_) return;
+    rails_.SwitchEvaluation(previous_, pairs_);
+    previous_ = position;
   } else if (id == ids::kTrackSignal || id == ids::kTrackSig) {
     if (!IsCountedSignal(line)) return;
-    sigstack.push_back(SaturatingInt(static_cast<double>(previous) - lastsignal));
-    lastsignal = previous;
+    sigstack_.push_back(SaturatingInt(static_cast<double>(previous_) - lastsignal_));
+    lastsignal_ = previous_;
   } else if (IsRailCommand(id)) {
-    rails.RailUpdate(id, line);
+    rails_.RailUpdate(id, line);
   } else if (id == ids::kTrackSta || id == ids::kTrackStation) {
     RecordStation(line);
   }
@@ -147,44 +147,44 @@ void IntermediateCleaner::RecordStation(const std::string& line) {
   if (arrive == 0) arrive = depart;
   if (depart == 0) depart = arrive;
   if (arrive == 0 && depart == 0) return;
-  s_pos.push_back(previous);
-  s_arrive.push_back(arrive);
-  s_depart.push_back(depart);
+  s_pos_.push_back(previous_);
+  s_arrive_.push_back(arrive);
+  s_depart_.push_back(depart);
 }
 
 void IntermediateCleaner::BetweenPasses() {
-  in.setpos(0, 0);
+  in_.setpos(0, 0);
   // The first entry is the distance of the first counted signal from position 0.
-  sigindex = sigstack.empty() ? 0 : 1;
+  sigindex_ = sigstack_.empty() ? 0 : 1;
   log("searching paths");
-  paths = FindPaths(pairs);
+  paths_ = FindPaths(pairs_);
   log("search complete");
-  previous = -1;
+  previous_ = -1;
   // Rails and stations before the first position line belong to position 0. When no position
   // line of 0 follows, their records have no line to stand before; they are left out, so that
   // they do not hold back the records behind them. Those of position 0 come first in both lists.
-  if (!zeroposition) {
-    while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == 0) ++pathindex;
-    while (stationindex < s_pos.size() && s_pos[stationindex] == 0) ++stationindex;
+  if (!zeroposition_) {
+    while (pathindex_ < paths_.Count() && paths_.fp_startpos[pathindex_] == 0) ++pathindex_;
+    while (stationindex_ < s_pos_.size() && s_pos_[stationindex_] == 0) ++stationindex_;
   }
 }
 
 void IntermediateCleaner::SecondPass() {
   std::string line;
-  while (in.getline(line, kLineBufferSize, true)) {
+  while (in_.getline(line, kLineBufferSize, true)) {
     CleanLine(ids::LineId(line), line);
-    progress.Update(in.getpos());
+    progress_.Update(in_.getpos());
   }
 }
 
 void IntermediateCleaner::CleanLine(int id, const std::string& line) {
   if (id >= ids::kFirstSection && id <= ids::kLastSection) {
-    current = {id, {}};
-    pending = current;
+    current_ = {id, {}};
+    pending_ = current_;
     return;
   }
   if (id >= ids::kFirstPrefix && id <= ids::kLastPrefix) {
-    pending = {id - ids::kPrefixToSection, {}};
+    pending_ = {id - ids::kPrefixToSection, {}};
     return;
   }
   if (id == ids::kRouteDeveloperId) return;
@@ -194,18 +194,18 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
   }
   if (id == ids::kPosition) {
     const int position = LinePosition(line);
-    ++positionlines;
-    if (position == previous) return;
+    ++positionlines_;
+    if (position == previous_) return;
     CheckOrder(position);
-    GetCmdParameter_privatecall(line, 1, lastposition);
-    while (pathindex < paths.Count() && paths.fp_startpos[pathindex] == position) {
-      WritePathRecord(&out, paths.fp_starttrk[pathindex], paths.fp_alongtrk[pathindex]);
-      ++pathindex;
+    GetCmdParameter_privatecall(line, 1, lastposition_);
+    while (pathindex_ < paths_.Count() && paths_.fp_startpos[pathindex_] == position) {
+      WritePathRecord(&out_, paths_.fp_starttrk[pathindex_], paths_.fp_alongtrk[pathindex_]);
+      ++pathindex_;
     }
     WriteStationLeg(position);
-    previous = position;
+    previous_ = position;
   } else if ((id == ids::kTrackSignal || id == ids::kTrackSig) && IsCountedSignal(line)) {
-    WriteSignalDistanceRecord(&out, sigindex < sigstack.size() ? sigstack[sigindex++] : 0);
+    WriteSignalDistanceRecord(&out_, sigindex_ < sigstack_.size() ? sigstack_[sigindex_++] : 0);
   }
   WriteLine(line);
 }
@@ -215,34 +215,34 @@ void IntermediateCleaner::CleanLine(int id, const std::string& line) {
 // between them have no length. A leg that runs past midnight takes the day's seconds into its
 // duration.
 void IntermediateCleaner::WriteStationLeg(int position) {
-  size_t next = stationindex + 1;
-  if (next >= s_pos.size() || s_pos[stationindex] != position) return;
-  while (next + 1 < s_pos.size() && s_pos[next] == position) stationindex = next++;
-  const int departure = BVETime2Sec(s_depart[stationindex]);
-  int duration = BVETime2Sec(s_arrive[next]) - departure;
+  size_t next = stationindex_ + 1;
+  if (next >= s_pos_.size() || s_pos_[stationindex_] != position) return;
+  while (next + 1 < s_pos_.size() && s_pos_[next] == position) stationindex_ = next++;
+  const int departure = BVETime2Sec(s_depart_[stationindex_]);
+  int duration = BVETime2Sec(s_arrive_[next]) - departure;
   if (duration < 0) duration += kSecondsPerDay;
-  WriteStationLegRecord(&out, departure, s_pos[next], duration);
-  stationindex = next;
+  WriteStationLegRecord(&out_, departure, s_pos_[next], duration);
+  stationindex_ = next;
 }
 
 // A position before the one read last: the route author finds it by the line it stands on.
 void IntermediateCleaner::CheckOrder(int position) {
-  if (!global.showerrors || previous <= position) return;
-  const size_t index = positionlines - 1;
-  const std::string where = index < lines.size() ? Format("line %d: ", lines[index]) : "";
-  wrongorder.push_back(where + Format("%d -> %d", previous, position));
-  log("Wrong distance order: " + wrongorder.back());
+  if (!global.showerrors || previous_ <= position) return;
+  const size_t index = positionlines_ - 1;
+  const std::string where = index < lines_.size() ? Format("line %d: ", lines_[index]) : "";
+  wrongorder_.push_back(where + Format("%d -> %d", previous_, position));
+  log("Wrong distance order: " + wrongorder_.back());
 }
 
 // One box for all positions that go back; a long list is cut, the log has every one.
 void IntermediateCleaner::ReportWrongOrder() const {
-  if (wrongorder.empty()) return;
+  if (wrongorder_.empty()) return;
   std::string detail;
-  const size_t shown = std::min(wrongorder.size(), kListedWrongOrders);
-  for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + wrongorder[i];
-  if (shown < wrongorder.size()) {
+  const size_t shown = std::min(wrongorder_.size(), kListedWrongOrders);
+  for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + wrongorder_[i];
+  if (shown < wrongorder_.size()) {
     detail += Format("\n... and %d more, listed in log.txt",
-                     static_cast<int>(wrongorder.size() - shown));
+                     static_cast<int>(wrongorder_.size() - shown));
   }
   ErrorMessage("Wrong distance order", detail);
 }
@@ -252,36 +252,36 @@ void IntermediateCleaner::ReportWrongOrder() const {
 void IntermediateCleaner::CleanCarried(const std::string& line) {
   const CarriedCommand carried = ReadCarried(line);
   if (!carried.ns.empty()) {
-    pending = NamespaceOf(carried.ns);
+    pending_ = NamespaceOf(carried.ns);
     WriteLine(line);
     return;
   }
   std::string opened;
   if (OpensNamespace(carried.text, opened)) {
-    current = NamespaceOf(opened);
-    emitted = current;
+    current_ = NamespaceOf(opened);
+    emitted_ = current_;
   }
-  out.putstring(line);
-  pending = current;
+  out_.putstring(line);
+  pending_ = current_;
 }
 
 // A namespace prefix moves only the one line behind it into its section; the section of the
 // surrounding block is written again before the next line of that block. A line before any
 // section needs no section line.
 void IntermediateCleaner::WriteLine(const std::string& line) {
-  if (!pending.IsNone() && emitted != pending) WriteNamespace(pending);
-  out.putstring(line);
-  pending = current;
+  if (!pending_.IsNone() && emitted_ != pending_) WriteNamespace(pending_);
+  out_.putstring(line);
+  pending_ = current_;
 }
 
 // A section line for a section of the table, a carried With header for another namespace.
 void IntermediateCleaner::WriteNamespace(const Namespace& ns) {
   if (ns.section != kNoSection) {
-    WriteCommand(&out, ns.section, nullptr);
+    WriteCommand(&out_, ns.section, nullptr);
   } else {
-    WriteCarried(&out, {}, lastposition, WithHeader(ns.other));
+    WriteCarried(&out_, {}, lastposition_, WithHeader(ns.other));
   }
-  emitted = ns;
+  emitted_ = ns;
 }
 
 }  // namespace
@@ -292,7 +292,7 @@ void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
   if (!fs) return;
   auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(fs->size()),
                                             BufferedFile::Growth::kGrowing);
-  bool found_paths = false;
+  bool foundPaths = false;
   {
     IntermediateCleaner cleaner(*fs, *out, progress, lines);
     fs->setread(true);
@@ -303,7 +303,7 @@ void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
     cleaner.SecondPass();
     log("ending loop");
     cleaner.ReportWrongOrder();
-    found_paths = cleaner.HasFoundPaths();
+    foundPaths = cleaner.HasFoundPaths();
   }
   for (const char* released :
        {"del sigstack", "del p_startpos", "del p_starttrk", "del p_alongtrk", "del s_pos",
@@ -311,7 +311,7 @@ void CleanIntFile(std::unique_ptr<BufferedFile>& fs, ProgressSink* progress,
     log(released);
   }
   for (const char* list : {"fp_startpos", "fp_starttrk", "fp_alongtrk"}) {
-    log(Format("%s %s", found_paths ? "del" : "skip", list));
+    log(Format("%s %s", foundPaths ? "del" : "skip", list));
   }
   for (const char* released : {"del line", "del params", "del track", "del prevtturn"}) {
     log(released);
