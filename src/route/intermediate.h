@@ -18,6 +18,9 @@ inline constexpr int kLongFieldMark = 31;
 inline constexpr int kLongFieldBase = 222;
 // The longest field text; longer ones are cut to it (RawForm reports the statements it cuts).
 inline constexpr size_t kMaxFieldLength = 32767;
+// Room for one line as the passes after the route reader read it: a line keeps its line end and
+// holds at most 65,532 characters; a longer one comes in pieces.
+inline constexpr int kIntermediateLineSize = 65534;
 
 // Writes one line: the command byte, the fields made from text by WriteParameters, "\r\n".
 // kNoMatch writes nothing; a null text writes a line without fields.

@@ -23,9 +23,6 @@ namespace {
 // The positions that go back which the "Wrong distance order" box lists; the log has them all.
 constexpr size_t kListedWrongOrders = 20;
 
-// Lines are read with their line end; a longer line comes in pieces.
-constexpr int kLineBufferSize = 65534;
-
 constexpr int kNoSection = 0;
 
 // The With namespace lines are read in: a section of the command table, another namespace that
@@ -115,7 +112,7 @@ class IntermediateCleaner {
 
 void IntermediateCleaner::FirstPass() {
   std::string line;
-  while (in_.getline(line, kLineBufferSize, true)) {
+  while (in_.getline(line, kIntermediateLineSize, true)) {
     GatherLine(ids::LineId(line), line);
     progress_.Update(in_.getpos());
   }
@@ -171,7 +168,7 @@ void IntermediateCleaner::BetweenPasses() {
 
 void IntermediateCleaner::SecondPass() {
   std::string line;
-  while (in_.getline(line, kLineBufferSize, true)) {
+  while (in_.getline(line, kIntermediateLineSize, true)) {
     CleanLine(ids::LineId(line), line);
     progress_.Update(in_.getpos());
   }

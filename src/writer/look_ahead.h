@@ -4,13 +4,10 @@
 
 #include "core/buffered_file.h"
 #include "core/stack.h"
+#include "route/intermediate.h"
 #include "writer/run_state.h"
 
 namespace korvex {
-
-// Room for one intermediate line as the writer reads it: a line keeps its line end and holds at
-// most 65,532 characters.
-inline constexpr int kIntermediateLineSize = 65534;
 
 // Reads the position of rail from the lines that follow, up to the next position command (the
 // position group), into track. With all false the first railstart, rail or railend command of that
