@@ -1,5 +1,5 @@
 // The simulator's own $Include and $If/$Else/$EndIf, carried out by korvex-cli --expand on the
-// fixture routes under tests/e2e/fixtures/simulator_directives (their included files in parts/,
+// fixture routes under tests/e2e/fixtures/simulator_directives (their included files in included/,
 // named with "\" and in other letter cases). KORVEX_UPDATE_EXPECTED=1 writes the expected files
 // anew (then read them!).
 
