@@ -40,7 +40,7 @@ class ConfigReader {
 
   // A decimal integer after any white space; false (field kept) when none stands there.
   bool Number(int& field) {
-    SkipBlanks();
+    SkipWhiteSpace();
     const char* start = text_.c_str() + at_;
     char* end = nullptr;
     long long value = std::strtoll(start, &end, 10);
@@ -50,8 +50,8 @@ class ConfigReader {
     return true;
   }
 
-  void SkipBlanks() {
-    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+  void SkipWhiteSpace() {
+    while (at_ < text_.size() && IsWhiteSpace(text_[at_])) ++at_;
   }
 
   // The signal-system name: at most its room, ending after a line end, which is then dropped.
@@ -69,7 +69,8 @@ class ConfigReader {
   }
 
  private:
-  static bool IsBlank(char c) {
+  // The white space strtoll passes over in the C locale.
+  static bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
   }
 
@@ -111,7 +112,7 @@ void LoadConfig() {
       if (!reader.Number(*field)) break;
     }
     // The name starts at the first non-blank character after the numbers.
-    reader.SkipBlanks();
+    reader.SkipWhiteSpace();
     reader.Name(sigsys.name);
   } else {
     SimulatorFolders defaults = DefaultSimulatorFolders();
