@@ -238,10 +238,14 @@ bool Intermediate2Tech(ProgressSink* progress) {
   if (!in.working()) {
     // No page from an earlier run may pass for this route's chart.
     RemoveFile(kChartFile);
+    ErrorMessage(kFileNotRead, FullPath(kIntermediateFile));
     return false;
   }
   BufferedFile out(kPipelineBufferSize, BufferedFile::Growth::kGrowing);
-  if (!out.working()) return false;
+  if (!out.working()) {
+    ErrorMessage(kFileNotWritten, FullPath(kChartFile));
+    return false;
+  }
 
   PassProgress bar(progress, in.size());
   TrackChart chart(out);

@@ -201,11 +201,12 @@ TEST_F(TrackChartTest, WallsAndDikesByDirection) {
   }
 }
 
-TEST_F(TrackChartTest, MissingIntermediateFileWritesNothing) {
+TEST_F(TrackChartTest, MissingIntermediateFileWritesNothingAndIsReported) {
   work.Write(kChartFile, "an earlier route's chart");
   EXPECT_FALSE(Intermediate2Tech(nullptr));
   EXPECT_FALSE(work.Exists(kChartFile));
-  EXPECT_TRUE(ui.entries.empty());
+  ASSERT_EQ(ui.entries.size(), 1u);
+  EXPECT_EQ(ui.entries[0].text, "Could not read the file:\n\n" + JoinPath(work.path(), "kvx.tmp"));
 }
 
 TEST_F(TrackChartTest, FailedWriteIsReported) {

@@ -318,7 +318,7 @@ void BufferedFile::putstring(const char* s) {
 
 bool BufferedFile::flush(const std::string& name) const {
   if (readmode) return false;
-  return WriteWholeFile(name, std::string_view(buffer.data(), static_cast<size_t>(length)));
+  return WriteWholeFile(name, view());
 }
 
 }  // namespace korvex

@@ -89,7 +89,8 @@ class BufferedFile {
   bool flush(const std::string& name) const;
 
   // The content as a text.
-  std::string text() const { return std::string(buffer.data(), static_cast<size_t>(length)); }
+  std::string text() const { return std::string(view()); }
+  std::string_view view() const { return {buffer.data(), static_cast<size_t>(length)}; }
   const char* data() const { return buffer.data(); }
   const std::string& name() const { return filename; }
 

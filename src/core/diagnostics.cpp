@@ -1,5 +1,6 @@
 #include "core/diagnostics.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/text.h"
@@ -29,6 +30,17 @@ RepeatedErrorsShownOnce::~RepeatedErrorsShownOnce() {
     log(Format("%d repeated error messages were not shown again.", shownOnce.heldback));
   }
   shownOnce = {};
+}
+
+std::string ListedDetail(const std::vector<std::string>& items, size_t shown,
+                         const std::string& note) {
+  shown = std::min(shown, items.size());
+  std::string detail;
+  for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + items[i];
+  if (shown < items.size()) {
+    detail += Format("\n... and %d more", static_cast<int>(items.size() - shown)) + note;
+  }
+  return detail;
 }
 
 bool ErrorMessage(const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace korvex {
 
@@ -15,7 +16,14 @@ bool ErrorMessage(const std::string& message, const std::string& detail);
 // and detail.
 void WarningMessage(const std::string& message, const std::string& detail);
 
-// The message of an output that could not be written; its path is the detail.
+// The detail of a box that lists what it found: the first shown items, one a line, then
+// "... and N more" and the note when there are more.
+std::string ListedDetail(const std::vector<std::string>& items, size_t shown,
+                         const std::string& note = "");
+
+// The messages of an input that could not be read and of an output that could not be written;
+// the file's path is the detail.
+inline constexpr const char* kFileNotRead = "Could not read the file:";
 inline constexpr const char* kFileNotWritten = "Could not write the file:";
 
 // While one lives, an error message that was already shown is not shown again: a directive that

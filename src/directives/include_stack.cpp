@@ -14,7 +14,7 @@ IncludeStack::Text::Text(BufferedFile* read, std::string file, std::string found
     : text(read),
       name(std::move(file)),
       path(std::move(found)),
-      start(ByteOrderMarkLength(std::string_view(read->data(), static_cast<size_t>(read->size())))),
+      start(ByteOrderMarkLength(read->view())),
       offset(metres),
       bar(progress, read->size()) {
   text->setpos(0, 0);

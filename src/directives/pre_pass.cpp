@@ -31,10 +31,6 @@ namespace korvex {
 
 namespace {
 
-std::string_view Text(const BufferedFile* file) {
-  return std::string_view(file->data(), static_cast<size_t>(file->size()));
-}
-
 enum class PassResult { kFailed, kDone, kAgain };
 
 class Pass {
@@ -85,7 +81,7 @@ class Pass {
     } else if (c == '$') {
       AtDollar();
     } else if (positions_.shifting() && syntax_.EndsExpression(static_cast<char>(c))) {
-      positions_.Separate(out_, static_cast<char>(c), Text(texts_.input()));
+      positions_.Separate(out_, static_cast<char>(c), texts_.input()->view());
     } else {
       out_->putchar(static_cast<char>(c));
     }
@@ -104,12 +100,12 @@ class Pass {
 
   // At a "$": one of the simulator's directives that begins an expression, or a construct.
   void AtDollar() {
-    const std::string_view text = Text(in_);
+    const std::string_view text = in_->view();
     const size_t dollar = static_cast<size_t>(in_->getpos() - 1);
     size_t argument = 0;
     size_t close = 0;
     SimulatorDirective directive = SimulatorDirective::kNone;
-    if (syntax_.BeginsExpression(Text(out_), static_cast<size_t>(out_->size()), outStart_)) {
+    if (syntax_.BeginsExpression(out_->view(), static_cast<size_t>(out_->size()), outStart_)) {
       directive = syntax_.DirectiveAt(text, dollar, argument, close);
     }
     if (directive == SimulatorDirective::kNone) {
@@ -130,7 +126,7 @@ class Pass {
   // Passes over skipped text to the next $If, $Else or $EndIf that begins an expression, and
   // takes it; or to the end of the text.
   void Skip() {
-    const std::string_view text = Text(in_);
+    const std::string_view text = in_->view();
     for (size_t dollar = text.find('$', static_cast<size_t>(in_->getpos()));
          dollar != std::string_view::npos; dollar = text.find('$', dollar + 1)) {
       size_t argument = 0;
@@ -195,7 +191,7 @@ class Pass {
 
   // At the end of the text read: goes back to the text that included it, or ends the pass.
   void Leave() {
-    positions_.End(out_, Text(texts_.input()));
+    positions_.End(out_, texts_.input()->view());
     if (!texts_.Leave()) {
       ended_ = true;
       return;
@@ -230,7 +226,7 @@ class Pass {
 
 // A text without "#" and "$" has nothing a pass would change.
 bool IsPlain(const BufferedFile& file) {
-  const std::string_view text = Text(&file);
+  const std::string_view text = file.view();
   return text.find('#') == std::string_view::npos && text.find('$') == std::string_view::npos;
 }
 

@@ -57,15 +57,9 @@ void RawForm::WriteCarriedStatement(std::string_view ns, std::string_view text) 
 
 PositionLines RawForm::Finish() {
   if (!cut_.empty()) {
-    std::string detail;
-    const size_t shown = std::min(cut_.size(), kListedCutStatements);
-    for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + cut_[i];
-    if (shown < cut_.size()) {
-      detail += Format("\n... and %d more", static_cast<int>(cut_.size() - shown));
-    }
     ErrorMessage(Format("Statement too long, cut to %d characters in the output route:",
                         static_cast<int>(kMaxFieldLength)),
-                 detail);
+                 ListedDetail(cut_, kListedCutStatements));
   }
   return std::move(positionlines_);
 }

@@ -57,7 +57,7 @@ int Route2Intermediate(const std::string& path, ProgressSink* progress, Cleaning
   // A byte order mark marks the route's encoding: its first command begins after it.
   text->setpos(0, 0);
   text->removechars(static_cast<int>(
-      ByteOrderMarkLength(std::string_view(text->data(), static_cast<size_t>(text->size())))));
+      ByteOrderMarkLength(text->view())));
   auto out = std::make_unique<BufferedFile>(PipelineBufferSizeFor(text->size()),
                                             BufferedFile::Growth::kGrowing);
   log("entering loop");

@@ -234,14 +234,8 @@ void IntermediateCleaner::CheckOrder(int position) {
 // One box for all positions that go back; a long list is cut, the log has every one.
 void IntermediateCleaner::ReportWrongOrder() const {
   if (wrongorder_.empty()) return;
-  std::string detail;
-  const size_t shown = std::min(wrongorder_.size(), kListedWrongOrders);
-  for (size_t i = 0; i < shown; ++i) detail += (i ? "\n" : "") + wrongorder_[i];
-  if (shown < wrongorder_.size()) {
-    detail += Format("\n... and %d more, listed in log.txt",
-                     static_cast<int>(wrongorder_.size() - shown));
-  }
-  ErrorMessage("Wrong distance order", detail);
+  ErrorMessage("Wrong distance order",
+               ListedDetail(wrongorder_, kListedWrongOrders, ", listed in log.txt"));
 }
 
 // A carried statement is read in its namespace; one that names its namespace itself needs none,

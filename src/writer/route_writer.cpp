@@ -210,7 +210,7 @@ bool Intermediate2Route(ProgressSink* progress) {
   log("Intermediate2Route started");
   BufferedFile input(kIntermediateFile, false);
   if (!input.working()) {
-    ErrorMessage("Could not read the file:", FullPath(kIntermediateFile));
+    ErrorMessage(kFileNotRead, FullPath(kIntermediateFile));
     return false;
   }
   // The route written is about half as long again as the intermediate text: room for that from
