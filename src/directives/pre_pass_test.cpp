@@ -176,7 +176,9 @@ TEST_F(PrePassTest, APlainTextStaysAsItIsWithTheProgressAndTraceOfAPass) {
     Positions positions;
     ASSERT_TRUE(PreProcessRoute(file, &positions, FakeMatcher));
     EXPECT_EQ(file->text(), text);
-    if (text.size() >= 100) EXPECT_EQ(positions.seen, everyPercent);
+    if (text.size() >= 100) {
+      EXPECT_EQ(positions.seen, everyPercent);
+    }
     EXPECT_EQ(positions.seen.empty(), text.empty());
     EXPECT_EQ(work.Read(kLogFile),
               "PreProcessRoute started\nentering loop\nending loop\n"

@@ -1,8 +1,6 @@
 #include "platform/desktop_display.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+#include "platform/windows_api.h"
 
 namespace korvex {
 

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it in its first header
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include "platform/file_faults.h"
 #include "platform/paths.h"

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it in its first header
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 // After windows.h, whose types it uses.
 #include <tlhelp32.h>
 

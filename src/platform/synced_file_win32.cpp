@@ -1,10 +1,6 @@
 #include "platform/synced_file.h"
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it in its first header
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include "platform/wide_path_win32.h"
 

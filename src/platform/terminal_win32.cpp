@@ -1,12 +1,11 @@
 #include "platform/terminal.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cstdio>
+
+#include "platform/windows_api.h"
 
 namespace korvex {
 

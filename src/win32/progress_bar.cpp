@@ -1,8 +1,6 @@
 #include "win32/progress_bar.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX 1
-#include <windows.h>
+#include "platform/windows_api.h"
 // The common controls build on <windows.h>.
 #include <commctrl.h>
 

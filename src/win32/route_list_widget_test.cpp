@@ -1,8 +1,6 @@
 #include "win32/route_list_widget.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX 1
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include <vector>
 

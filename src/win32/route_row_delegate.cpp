@@ -1,8 +1,6 @@
 #include "win32/route_row_delegate.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX 1
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include "shell/route_list.h"
 #include "win32/elided_row_delegate.h"

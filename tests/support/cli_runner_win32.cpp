@@ -1,10 +1,6 @@
 #include "support/cli_runner.h"
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it in its first header
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include "platform/wide_path_win32.h"
 #include "support/temp_folder.h"

@@ -7,14 +7,19 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/buffered_file.h"
 
 namespace korvex::testing {
 
+// A line without fields may be written {id}.
 struct Line {
-  int id = 0;
+  Line(int lineId = 0, std::string lineFields = "")  // NOLINT: written {id} and {id, fields}
+      : id(lineId), fields(std::move(lineFields)) {}
+
+  int id;
   std::string fields;
 
   bool operator==(const Line&) const = default;
