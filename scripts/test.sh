@@ -39,7 +39,7 @@ ctest --test-dir "$top/build-win64" --output-on-failure -j"$jobs" --repeat until
 "$top/scripts/compare_windows_demo.sh" "$top/build" "$top/build-win64"
 cmake --build "$top/build-win64" --target package >/dev/null
 echo "Windows package: $(ls "$top"/build-win64/korvex-*-win64.zip)"
-echo "Windows desktop screenshots: $(ls "$top"/build-win64/src/win32/win32-*.png 2>/dev/null | tr '\n' ' ')"
+echo "Windows desktop screenshots: $(ls "$top"/build-win64/tests/win32-*.png 2>/dev/null | tr '\n' ' ')"
 echo "The Windows part took $((SECONDS - windows_start)) s"
 
 if [ -x "$top/tests/realroutes/run_realroutes.sh" ]; then

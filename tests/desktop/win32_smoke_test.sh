@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The Windows desktop's smoke test: korvex.exe under Wine, on a virtual X server (Xvfb), in a
-# copy of the demo's working folder. The program works its own window through its test hook
-# (src/win32/smoke_test_driver.h): it reports the main window with its lists (the demo's routes
-# and one with a name too long for the list), selects the demo's CSV route and its train, presses
-# "Select", reports the starting options dialog, leaves it with "Process only", reports the label
-# that says where the route went and closes. At each report the test takes a screenshot of the
-# screen, into OUTPUT_DIR/win32-main-window.png and OUTPUT_DIR/win32-starting-options.png, and
-# checks what was reported; at the end it checks that the run wrote the output route.
-#   tests/desktop/win32_smoke_test.sh KORVEX_EXE DEMO_DIR OUTPUT_DIR
+# The Windows desktop's smoke test: the tests' build of korvex.exe (korvex_smoke_desktop.exe, the
+# same desktop with the driver of tests/desktop/smoke_test_driver.h) under Wine, on a virtual X
+# server (Xvfb), in a copy of the demo's working folder. The program works its own window: it
+# reports the main window with its lists (the demo's routes and one with a name too long for the
+# list), selects the demo's CSV route and its train, presses "Select", reports the starting
+# options dialog, leaves it with "Process only", reports the label that says where the route went
+# and closes. At each report the test takes a screenshot of the screen, into
+# OUTPUT_DIR/win32-main-window.png and OUTPUT_DIR/win32-starting-options.png, and checks what was
+# reported; at the end it checks that the run wrote the output route.
+#   tests/desktop/win32_smoke_test.sh KORVEX_SMOKE_DESKTOP_EXE DEMO_DIR OUTPUT_DIR
 # Exits 77 (skipped) with the reason when Xvfb, ImageMagick's import or Wine is missing.
 set -euo pipefail
-korvex_exe=$(realpath "$1")
+smoke_exe=$(realpath "$1")
 demo=$(realpath "$2")
 output=$(realpath "$3")
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -68,12 +69,12 @@ expect_line() {
   fi
 }
 
-# A Wine desktop of its own, drawn in the X server like a Windows screen (frames, captions).
+# A Wine desktop of its own, drawn in the X server like a Windows screen (frames, captions); the
+# program's arguments are the folder for its reports and the route and train rows to select.
 (
   cd "$work/demo"
-  KORVEX_SMOKE_TEST_FOLDER="$(winepath -w "$work/reports")" KORVEX_SMOKE_TEST_ROUTE=demo.csv \
-    KORVEX_SMOKE_TEST_TRAIN=DemoTrain \
-    exec wine explorer "/desktop=korvex-smoke-$$,800x600" "$korvex_exe"
+  exec wine explorer "/desktop=korvex-smoke-$$,800x600" "$smoke_exe" \
+    "$(winepath -w "$work/reports")" demo.csv DemoTrain
 ) >"$work/wine.log" 2>&1 &
 program=$!
 

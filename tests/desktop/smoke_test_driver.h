@@ -6,11 +6,11 @@
 
 namespace korvex {
 
-// The test hook of the desktop smoke test (tests/desktop/win32_smoke_test.sh): once the main
-// window is up, the program works it itself, as a user would with the mouse, and tells the test
-// what it sees, step by step. Each report is a file in the test's folder; after writing one the
-// program waits, with its windows still drawn, until the test answers with a file of the same
-// name and ".done" (its screenshot is taken):
+// The driver of the desktop smoke test (win32_smoke_test.sh), run by the tests' build of
+// korvex.exe (win32_smoke_main.cpp): once the main window is up, the program works it itself, as
+// a user would with the mouse, and tells the test what it sees, step by step. Each report is a
+// file in the test's folder; after writing one the program waits, with its windows still drawn,
+// until the test answers with a file of the same name and ".done" (its screenshot is taken):
 //   main-window.txt  the window's class and title, the folder label and the rows of both lists;
 //   options.txt      once the named route and train rows are selected and "Select" is pressed:
 //                    the starting options dialog's caption and each of its option controls, or
@@ -19,13 +19,12 @@ namespace korvex {
 //                    label, which says where the route went; then the window is closed.
 // A step that cannot be made (a row that is not listed, "Select" disabled, no dialog) is reported
 // in the step's file, and the window is closed.
-class SmokeTestDriverForTesting {
+class SmokeTestDriver {
  public:
-  SmokeTestDriverForTesting(WindowHandle window, std::string folder, std::string route,
-                            std::string train);
-  ~SmokeTestDriverForTesting();
-  SmokeTestDriverForTesting(const SmokeTestDriverForTesting&) = delete;
-  SmokeTestDriverForTesting& operator=(const SmokeTestDriverForTesting&) = delete;
+  SmokeTestDriver(WindowHandle window, std::string folder, std::string route, std::string train);
+  ~SmokeTestDriver();
+  SmokeTestDriver(const SmokeTestDriver&) = delete;
+  SmokeTestDriver& operator=(const SmokeTestDriver&) = delete;
 
   // Takes the next step when the one before it is done; the program's timer calls it.
   void Tick();

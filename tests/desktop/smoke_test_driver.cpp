@@ -1,4 +1,4 @@
-#include "win32/smoke_test_driver.h"
+#include "desktop/smoke_test_driver.h"
 
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX 1
@@ -35,7 +35,7 @@ constexpr const char* kRunReport = "run.txt";
 constexpr int kOptionBoxes[] = {kChanceBox, kStartTimeBox, kSignalSystemList};
 
 void CALLBACK DriverTimer(HWND window, UINT, UINT_PTR, DWORD) {
-  auto* driver = static_cast<SmokeTestDriverForTesting*>(GetPropW(window, kDriverProperty));
+  auto* driver = static_cast<SmokeTestDriver*>(GetPropW(window, kDriverProperty));
   if (driver != nullptr) driver->Tick();
 }
 
@@ -85,8 +85,8 @@ std::string BoxText(HWND box) {
 
 }  // namespace
 
-SmokeTestDriverForTesting::SmokeTestDriverForTesting(WindowHandle window, std::string folder,
-                                                     std::string route, std::string train)
+SmokeTestDriver::SmokeTestDriver(WindowHandle window, std::string folder, std::string route,
+                                 std::string train)
     : window_(window),
       folder_(std::move(folder)),
       route_(std::move(route)),
@@ -95,13 +95,13 @@ SmokeTestDriverForTesting::SmokeTestDriverForTesting(WindowHandle window, std::s
   SetTimer(window_, kTimer, kTickMilliseconds, DriverTimer);
 }
 
-SmokeTestDriverForTesting::~SmokeTestDriverForTesting() {
+SmokeTestDriver::~SmokeTestDriver() {
   if (!IsWindow(window_)) return;
   KillTimer(window_, kTimer);
   RemovePropW(window_, kDriverProperty);
 }
 
-void SmokeTestDriverForTesting::Tick() {
+void SmokeTestDriver::Tick() {
   if (awaited_ != nullptr && !Answered(awaited_)) {
     if (++ticks_ > kMaxTicks) Finish(awaited_, "no answer from the test\n");
     return;
@@ -133,24 +133,24 @@ void SmokeTestDriverForTesting::Tick() {
   }
 }
 
-bool SmokeTestDriverForTesting::Answered(const char* report) const {
+bool SmokeTestDriver::Answered(const char* report) const {
   return FileIsReadable(JoinPath(folder_, std::string(report) + ".done"));
 }
 
-void SmokeTestDriverForTesting::Report(const char* report, const std::string& text) {
+void SmokeTestDriver::Report(const char* report, const std::string& text) {
   WriteWholeFile(JoinPath(folder_, report), text);
   awaited_ = report;
   ticks_ = 0;
 }
 
-void SmokeTestDriverForTesting::Finish(const char* report, const std::string& text) {
+void SmokeTestDriver::Finish(const char* report, const std::string& text) {
   WriteWholeFile(JoinPath(folder_, report), text);
   awaited_ = nullptr;
   step_ = Step::kDone;
   PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-void SmokeTestDriverForTesting::ReportWindow() {
+void SmokeTestDriver::ReportWindow() {
   std::string text = "class " + ClassName(window_) + "\ntitle " + TextOf(window_) + "\n";
   text += "folder " + TextOf(GetDlgItem(window_, kFolderLabel)) + "\n";
   text += ListRows(GetDlgItem(window_, kRouteList), "route");
@@ -159,7 +159,7 @@ void SmokeTestDriverForTesting::ReportWindow() {
   step_ = Step::kSelect;
 }
 
-void SmokeTestDriverForTesting::SelectRows() {
+void SmokeTestDriver::SelectRows() {
   if (!SelectRow(window_, kRouteList, route_) || !SelectRow(window_, kTrainList, train_)) {
     Finish(kOptionsReport, "no row " + route_ + " or no row " + train_ + "\n");
     return;
@@ -175,7 +175,7 @@ void SmokeTestDriverForTesting::SelectRows() {
   ticks_ = 0;
 }
 
-void SmokeTestDriverForTesting::ReportOptions() {
+void SmokeTestDriver::ReportOptions() {
   dialog_ = ShownDialog(kStartingOptionsCaption);
   if (dialog_ == nullptr) {
     if (++ticks_ > kMaxTicks) Finish(kOptionsReport, "no starting options dialog\n");
@@ -203,7 +203,7 @@ void SmokeTestDriverForTesting::ReportOptions() {
   step_ = Step::kProcess;
 }
 
-void SmokeTestDriverForTesting::ProcessOnly() {
+void SmokeTestDriver::ProcessOnly() {
   PostMessageW(GetDlgItem(dialog_, kChoiceProcessOnly), BM_CLICK, 0, 0);
   step_ = Step::kReportRun;
 }
