@@ -1,8 +1,6 @@
 #include "desktop/smoke_test_driver.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX 1
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include <span>
 #include <utility>
