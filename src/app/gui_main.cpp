@@ -7,11 +7,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_user_interface.h"
 #include "platform/desktop_display.h"
-#include "platform/folder_lock.h"
-#include "platform/launcher.h"
-#include "platform/user_interface.h"
-#include "shell/main_window_state.h"
-#include "shell/working_folder.h"
+#include "shell/desktop_session.h"
 
 namespace {
 
@@ -25,9 +21,7 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
   if (!DisplayAvailable()) {
-    korvex::TerminalUserInterface terminal;
-    terminal.ShowMessage(korvex::kWindowFailureCaption, korvex::kWindowCreationFailed,
-                         korvex::MessageIcon::kWarning);
+    korvex::ReportNoDesktopDisplay();
     return 0;
   }
   QApplication application(argc, argv);
@@ -35,24 +29,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   korvex::InstallApplicationIcon();
   korvex::QtUserInterface ui;
-  korvex::SetUserInterface(&ui);
-
-  // The working folder is held for the desktop's whole life: it loads the settings and gives the
-  // bitmaps back at start, and every run and "Configure" change the folder's files from what it
-  // loaded then.
-  korvex::FolderLock lock;
-  if (!korvex::StartUpDesktop(lock)) {
-    korvex::SetUserInterface(nullptr);
-    return 1;
-  }
-
-  korvex::DetachedLauncher launcher;
-  int status = 0;
-  {
+  return korvex::RunDesktopSession(ui, [](korvex::Launcher& launcher) {
     korvex::MainWindow window(&launcher);
     window.show();
-    status = QApplication::exec();
-  }
-  korvex::SetUserInterface(nullptr);
-  return status;
+    return QApplication::exec();
+  });
 }
